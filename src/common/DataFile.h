@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/FileResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillo {
+
+// Data files live in the working directory and are opened by bare name. An existing file is found
+// whatever the letter case of its name; a new one is created with the canonical spelling given.
+class DataFile {
+public:
+    enum class ReadStatus { Ok, Missing, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        QByteArray data;
+        QString error;
+    };
+
+    // Path of the existing file whose name matches canonicalName without regard to case
+    // (the exact spelling wins when several match); the canonical name when none exists.
+    static QString resolve(const QString& canonicalName);
+    static bool exists(const QString& canonicalName);
+
+    static ReadResult readAll(const QString& canonicalName);
+    // Replaces the whole file atomically: on failure the previous file stays as it was.
+    static FileResult replace(const QString& canonicalName, const QByteArray& content);
+    // Appends whole records (content ends with a line end) in one write; creates a missing file.
+    static FileResult append(const QString& canonicalName, const QByteArray& content);
+    static FileResult remove(const QString& canonicalName);
+};
+
+} // namespace quillo

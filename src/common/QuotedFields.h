@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace quillo {
+
+// The quoted-field notation of the data files: items separated by commas, lines ended by CR LF
+// (a bare LF is accepted when reading); a text item stands between double quotes and has no
+// escape, a number is its decimal digits without quotes.
+
+// One item as read: its text, and whether it stood between double quotes.
+struct FieldItem {
+    QString text;
+    bool quoted = false;
+};
+
+// Reads items one by one across line ends: blanks before an item are skipped, a quoted item runs to
+// the next double quote, an unquoted item ends at a comma or a line end.
+class QuotedFieldReader {
+public:
+    explicit QuotedFieldReader(QByteArray data);
+
+    bool atEnd() const; // nothing but blanks and line ends left
+    std::optional<FieldItem> next();
+    // The next item's text, quoted or not; nullopt at the end.
+    std::optional<QString> nextText();
+    // The next item as a whole number (unquoted decimal digits, optional sign); nullopt at the end
+    // or when the item is not a number (the item is consumed either way).
+    std::optional<qint64> nextNumber();
+
+private:
+    QByteArray data_;
+    qsizetype pos_ = 0;
+};
+
+// Writes lines in the notation. Texts are made safe for it: a double quote becomes an apostrophe
+// and a line break becomes a blank, whatever reached the writer.
+class QuotedFieldWriter {
+public:
+    QuotedFieldWriter& text(const QString& value);
+    QuotedFieldWriter& number(qint64 value);
+    QuotedFieldWriter& endLine(); // CR LF
+    const QByteArray& data() const { return data_; }
+
+    static QString sanitize(const QString& value);
+
+private:
+    void separate();
+    QByteArray data_;
+    bool lineOpen_ = false;
+};
+
+} // namespace quillo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace quillo {
+
+// Text files are written in UTF-8. A line that is not valid UTF-8 comes from an older
+// single-byte version of the program and is read as Windows-1252.
+class TextCodec {
+public:
+    static QString decodeLine(QByteArrayView line);
+    static QByteArray encode(const QString& text); // UTF-8
+    static QString decodeWindows1252(QByteArrayView bytes);
+    // Empty when text holds a character Windows-1252 cannot represent.
+    static bool fitsWindows1252(const QString& text);
+    static QByteArray encodeWindows1252(const QString& text); // unrepresentable characters become '?'
+};
+
+} // namespace quillo

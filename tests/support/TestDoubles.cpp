@@ -1,0 +1,127 @@
+#include "support/TestDoubles.h"
+
+#include <QTest>
+
+namespace quillo::test {
+
+namespace {
+QString describe(const QString& text, const QString& title) {
+    return QStringLiteral("\"%1\" (title \"%2\")").arg(text, title);
+}
+} // namespace
+
+MsgResult ScriptedDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons,
+                                      MsgIcon icon, MsgResult defaultButton) {
+    shown.append({false, text, title, buttons, icon, defaultButton, {}});
+    if (script_.empty() || script_.front().input) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box ") + describe(text, title)), __FILE__,
+                     __LINE__);
+        return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    }
+    MsgResult answer = script_.front().message;
+    script_.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    shown.append({true, prompt, title, MsgButtons::OkCancel, MsgIcon::None, MsgResult::Ok, defaultText});
+    if (script_.empty() || !script_.front().input) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected input box ") + describe(prompt, title)), __FILE__,
+                     __LINE__);
+        return {};
+    }
+    QString answer = script_.front().text;
+    script_.pop_front();
+    return answer;
+}
+
+QStringList RecordingPrinter::lines() const {
+    QStringList out;
+    for (const auto& [number, pieces] : doc_) {
+        Q_UNUSED(number);
+        QString line;
+        for (const Piece& p : pieces) {
+            int column = p.x / 100;
+            if (line.size() < column)
+                line += QString(column - line.size(), QLatin1Char(' '));
+            line += p.text;
+        }
+        out << line;
+    }
+    return out;
+}
+
+void RecordingPrinter::print(const QString& text) {
+    log << QStringLiteral("print ") + text;
+    Piece piece{page_, line_, x_, text, fontName_, fontSize_, bold_, underline_};
+    pieces << piece;
+    if (doc_.isEmpty() || doc_.last().first != lineCount_)
+        doc_.append({lineCount_, {}});
+    doc_.last().second << piece;
+    x_ += textWidth(text);
+}
+
+void RecordingPrinter::newLine() {
+    log << QStringLiteral("newline");
+    if (doc_.isEmpty() || doc_.last().first != lineCount_)
+        doc_.append({lineCount_, {}});
+    ++lineCount_;
+    ++line_;
+    x_ = 0;
+}
+
+void RecordingPrinter::setCurrentX(int twips) {
+    log << QStringLiteral("x %1").arg(twips);
+    x_ = twips;
+}
+
+void RecordingPrinter::printAtColumn(int column, const QString& text) {
+    setCurrentX((column - 1) * 100);
+    print(text);
+}
+
+void RecordingPrinter::setFontName(const QString& name) {
+    log << QStringLiteral("font ") + name;
+    fontName_ = name;
+}
+
+void RecordingPrinter::setFontSize(double points) {
+    log << QStringLiteral("size %1").arg(points);
+    fontSize_ = points;
+}
+
+void RecordingPrinter::setFontBold(bool bold) {
+    log << QStringLiteral("bold %1").arg(bold ? 1 : 0);
+    bold_ = bold;
+}
+
+void RecordingPrinter::setFontUnderline(bool underline) {
+    log << QStringLiteral("underline %1").arg(underline ? 1 : 0);
+    underline_ = underline;
+}
+
+void RecordingPrinter::newPage() {
+    log << QStringLiteral("newpage");
+    ++page_;
+    line_ = 0;
+    x_ = 0;
+}
+
+bool RecordingPrinter::endDoc() {
+    log << QStringLiteral("enddoc");
+    ++documents;
+    page_ = 0;
+    line_ = 0;
+    x_ = 0;
+    return !failEndDoc;
+}
+
+double ScriptedRandom::unit() {
+    if (values.empty())
+        return 0.0;
+    double v = values.front();
+    values.pop_front();
+    return v;
+}
+
+} // namespace quillo::test
