@@ -56,7 +56,7 @@ void RecordingPrinter::print(const QString& text) {
     Piece piece{page_, line_, x_, text, fontName_, fontSize_, bold_, underline_};
     pieces << piece;
     if (doc_.isEmpty() || doc_.last().first != lineCount_)
-        doc_.append({lineCount_, {}});
+        doc_.append(qMakePair(lineCount_, QList<Piece>{}));
     doc_.last().second << piece;
     x_ += textWidth(text);
 }
@@ -64,7 +64,7 @@ void RecordingPrinter::print(const QString& text) {
 void RecordingPrinter::newLine() {
     log << QStringLiteral("newline");
     if (doc_.isEmpty() || doc_.last().first != lineCount_)
-        doc_.append({lineCount_, {}});
+        doc_.append(qMakePair(lineCount_, QList<Piece>{}));
     ++lineCount_;
     ++line_;
     x_ = 0;
