@@ -1,0 +1,90 @@
+#include "platform/CommandTranslator.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace quillo {
+
+namespace {
+const QStringList kTextEditors{"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed"};
+const QStringList kCalculators{"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"};
+const QStringList kSettings{"gnome-control-center", "systemsettings", "xfce4-settings-manager"};
+const QStringList kTerminals{"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "xterm"};
+
+QString classicName(const QString& program) {
+    QString name = program.toLower();
+    if (name.endsWith(QLatin1String(".exe")))
+        name.chop(4);
+    return name;
+}
+} // namespace
+
+CommandTranslator::CommandTranslator()
+    : finder_([](const QString& name) { return QStandardPaths::findExecutable(name); }) {}
+
+CommandTranslator::CommandTranslator(ProgramFinder finder) : finder_(std::move(finder)) {}
+
+void CommandTranslator::setDocumentAlias(const QString& name, const QString& path) {
+    aliases_.insert(name.toLower(), path);
+}
+
+std::optional<CommandTranslator::Command> CommandTranslator::firstFound(const QStringList& candidates,
+                                                                       const QStringList& arguments) const {
+    for (const QString& candidate : candidates) {
+        QString found = finder_(candidate);
+        if (!found.isEmpty())
+            return Command{found, arguments};
+    }
+    return std::nullopt;
+}
+
+QStringList CommandTranslator::resolveDocuments(QStringList arguments) const {
+    for (QString& argument : arguments) {
+        auto alias = aliases_.constFind(argument.toLower());
+        if (alias != aliases_.constEnd())
+            argument = alias.value();
+    }
+    return arguments;
+}
+
+std::optional<CommandTranslator::Command> CommandTranslator::translate(const QString& commandLine) const {
+    QStringList parts = QProcess::splitCommand(commandLine);
+    if (parts.isEmpty())
+        return std::nullopt;
+    const QString program = parts.takeFirst();
+    const bool bareName = !program.contains(QLatin1Char('/')) && !program.contains(QLatin1Char('\\'));
+    const QString name = bareName ? classicName(program) : QString();
+
+    if (name == QLatin1String("write")) {
+        QStringList documents = resolveDocuments(parts);
+        // A document the alias table knows but cannot find here has nothing to open.
+        for (const QString& document : documents)
+            if (document.isEmpty())
+                return std::nullopt;
+        if (documents.isEmpty())
+            return firstFound(kTextEditors, {});
+        return firstFound({QStringLiteral("xdg-open")}, documents);
+    }
+    if (name == QLatin1String("notepad"))
+        return firstFound(kTextEditors, parts);
+    if (name == QLatin1String("calc"))
+        return firstFound(kCalculators, parts);
+    if (name == QLatin1String("printman"))
+        return firstFound({QStringLiteral("system-config-printer")}, parts);
+    if (name == QLatin1String("winfile"))
+        return firstFound({QStringLiteral("xdg-open")}, {QStringLiteral(".")});
+    if (name == QLatin1String("control"))
+        return firstFound(kSettings, parts);
+    if (name == QLatin1String("pifedit"))
+        return std::nullopt;
+    if (name == QLatin1String("dosprmpt.pif"))
+        return firstFound(kTerminals, parts);
+
+    QString found = bareName ? finder_(program) : program;
+    if (found.isEmpty())
+        return std::nullopt;
+    return Command{found, parts};
+}
+
+} // namespace quillo

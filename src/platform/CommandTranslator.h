@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace quillo {
+
+// Turns a command line as the planner stores it (including the classic desktop's own program
+// names: "notepad", "CALC", "write dpdiary.txt" ...) into a program and arguments to start here.
+// Nothing is ever handed to a shell.
+class CommandTranslator {
+public:
+    struct Command {
+        QString program;
+        QStringList arguments;
+    };
+
+    // Finds a program on the PATH; empty when there is none. Tests replace it.
+    using ProgramFinder = std::function<QString(const QString& name)>;
+
+    CommandTranslator();
+    explicit CommandTranslator(ProgramFinder finder);
+
+    // nullopt when nothing on this machine can run the command.
+    std::optional<Command> translate(const QString& commandLine) const;
+
+    // A document name that stands for a file elsewhere (the manual's classic name, say).
+    void setDocumentAlias(const QString& name, const QString& path);
+
+private:
+    std::optional<Command> firstFound(const QStringList& candidates, const QStringList& arguments) const;
+    QStringList resolveDocuments(QStringList arguments) const;
+
+    ProgramFinder finder_;
+    QHash<QString, QString> aliases_; // lower-case name -> path
+};
+
+} // namespace quillo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Beeper.h"
+
+namespace quillo {
+
+class QtBeeper : public Beeper {
+public:
+    void beep() override;
+};
+
+} // namespace quillo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+
+namespace quillo {
+
+class QtClipboard : public Clipboard {
+public:
+    void setText(const QString& text) override;
+    QString text() const override;
+};
+
+} // namespace quillo

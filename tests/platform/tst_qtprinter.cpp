@@ -1,0 +1,93 @@
+#include "platform/QtPrinter.h"
+#include "support/TempWorkDir.h"
+#include "support/TestPlatform.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+class QtPrinterTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void printsLinesIntoPdf();
+    void breaksPagesAutomatically();
+};
+
+static QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+void QtPrinterTest::printsLinesIntoPdf() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QFAIL("pdftotext (poppler-utils) is required");
+    quillo::test::TempWorkDir dir;
+    quillo::test::TestPlatform platform;
+    platform.clock.set(QDate(2026, 12, 20), QTime(10, 30, 5));
+    platform.dialogs.answerMessage(quillo::MsgResult::Ok);
+
+    quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
+    const int centre = printer.pageWidth() / 2 - printer.textWidth("Sunday, Dec 20, 2026") / 2;
+    QVERIFY(centre > 0);
+    printer.printLine();
+    printer.setCurrentX(centre);
+    printer.printLine("Sunday, Dec 20, 2026");
+    printer.printLine("     Pioroity  Task/Goal ");
+    printer.print("first part ");
+    printer.print("same line");
+    printer.newLine();
+    printer.setFontBold(true);
+    printer.printLine("Caf\u00e9 bold");
+    QVERIFY(printer.endDoc());
+
+    QCOMPARE(printer.lastPdfPath(), dir.filePath("printout-20261220-103005.pdf"));
+    QVERIFY(QFileInfo::exists(printer.lastPdfPath()));
+    QCOMPARE(platform.dialogs.shown.size(), 1);
+    QVERIFY(platform.dialogs.shown[0].text.contains("printout-20261220-103005.pdf"));
+
+    const QString text = pdfText(printer.lastPdfPath());
+    QVERIFY2(text.contains("Sunday, Dec 20, 2026"), qPrintable(text));
+    QVERIFY(text.contains("Pioroity Task/Goal") || text.contains("Pioroity  Task/Goal"));
+    QVERIFY(text.contains("first part same line"));
+    QVERIFY(text.contains("Caf\u00e9 bold"));
+    // The centred date starts well to the right of the left-aligned heading.
+    const QStringList lines = text.split('\n');
+    auto indent = [&](const QString& needle) {
+        for (const QString& line : lines)
+            if (line.contains(needle))
+                return int(line.indexOf(needle));
+        return -1;
+    };
+    QVERIFY(indent("Sunday") > indent("Pioroity") + 10);
+
+    // The next document goes to a file of its own.
+    platform.dialogs.answerMessage(quillo::MsgResult::Ok);
+    printer.printLine("again");
+    QVERIFY(printer.endDoc());
+    QVERIFY(printer.lastPdfPath().endsWith("printout-20261220-103005-2.pdf"));
+    QCOMPARE(platform.dialogs.pending(), 0);
+}
+
+void QtPrinterTest::breaksPagesAutomatically() {
+    quillo::test::TempWorkDir dir;
+    quillo::test::TestPlatform platform;
+    quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
+    printer.setAnnouncePdf(false);
+    const int perPage = printer.pageHeight() / printer.textHeight("I");
+    for (int i = 0; i < perPage + 5; ++i)
+        printer.printLine(QStringLiteral("line %1").arg(i));
+    QVERIFY(printer.endDoc());
+
+    QProcess info;
+    info.start("pdfinfo", {printer.lastPdfPath()});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2")));
+}
+
+QTEST_MAIN(QtPrinterTest)
+#include "tst_qtprinter.moc"
