@@ -1,0 +1,379 @@
+#include "dayplanner/DayPlannerWindow.h"
+
+#include "app/WindowRegistry.h"
+#include "calendar/AppointmentStore.h"
+#include "common/ColorTable.h"
+#include "common/DateTexts.h"
+#include "common/DayNumber.h"
+#include "common/ErrorMessages.h"
+#include "common/Frames.h"
+#include "common/PictureBox.h"
+#include "common/Twips.h"
+#include "dayplanner/ClockPanel.h"
+#include "dayplanner/ClockRules.h"
+#include "dayplanner/DayPlanFile.h"
+#include "dayplanner/DayPlannerHelp.h"
+#include "dayplanner/DayPrintout.h"
+#include "dayplanner/DiaryMenu.h"
+#include "dayplanner/SchedulePanel.h"
+#include "dayplanner/ScheduleTimes.h"
+#include "dayplanner/ShowScheduleRows.h"
+#include "dayplanner/TaskListPanel.h"
+#include "dayplanner/ToolsMenu.h"
+#include "help/HelpViewer.h"
+#include "platform/HourglassGuard.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace quillo {
+
+namespace {
+const QString kSaveFailedMessage = QStringLiteral(
+    "Error in saving your data. Your disk may be full or your media may not be ready for some reason.");
+const QString kQuitAnywayQuestion = QStringLiteral("Quit anyway? Changes since the last save will be lost.");
+const QString kManualCommand = QStringLiteral("write.exe quman.wri");
+const QString kManualMissing = QStringLiteral("To view/print the Manual you must have Microsoft WRITE in this "
+                                              "directory as well as the QUMAN.WRI file that came with this "
+                                              "program.");
+const QString kClearAllQuestion =
+    QStringLiteral("This will clear all of the contents of today's planner...are you sure?");
+
+QPixmap icon(const QString& name) { return QPixmap(QStringLiteral(":/icons/%1.png").arg(name)); }
+} // namespace
+
+DayPlannerWindow::DayPlannerWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("DAY PLANNER"));
+    setWindowIcon(icon(QStringLiteral("quillo")));
+
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("form1Surface"));
+    form->setAutoFillBackground(true);
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, standardColor(kLightGray));
+    form->setPalette(palette);
+    form->setMinimumSize(twipsToPixels(9600), twipsToPixels(6700));
+    setCentralWidget(form);
+
+    buildMenus();
+    buildStrip();
+    Picture1 = new TaskListPanel(form, Picture2);
+    Picture6 = new SchedulePanel(form, Picture2);
+    setScheduleRowsTarget(Picture6);
+
+    QList<QWidget*> chain = Picture1->tabChain() + Picture6->tabChain();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
+
+    connect(clock_, &ClockPanel::afternoonJump, this, [] {
+        TopSlot = kMaxTopSlot;
+        ShowScheduleRows();
+    });
+    connect(clock_, &ClockPanel::rollOverDue, this, &DayPlannerWindow::Timer1_RollOver);
+
+    Form_Load();
+}
+
+DayPlannerWindow::~DayPlannerWindow() { setScheduleRowsTarget(nullptr); }
+
+void DayPlannerWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("filemenu"));
+    auto add = [this](QMenu* menu, const QString& name, const QString& caption, void (DayPlannerWindow::*slot)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(file, QStringLiteral("trash"), QStringLiteral("&Clear All Entries"), &DayPlannerWindow::trash_Click);
+    add(file, QStringLiteral("sav"), QStringLiteral("&Save"), &DayPlannerWindow::sav_Click);
+    add(file, QStringLiteral("exits"), QStringLiteral("E&xit"), &DayPlannerWindow::exits_Click);
+    file->addSeparator();
+    add(file, QStringLiteral("manual"), QStringLiteral("&Manual"), &DayPlannerWindow::manual_Click);
+    add(file, QStringLiteral("about"), QStringLiteral("&About"), &DayPlannerWindow::about_Click);
+
+    auto command = [this, bar](const QString& name, const QString& caption, void (DayPlannerWindow::*slot)()) {
+        QAction* action = bar->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    command(QStringLiteral("calen"), QStringLiteral("&Appointments"), &DayPlannerWindow::calen_Click);
+    command(QStringLiteral("tomast"), QStringLiteral("&Projects"), &DayPlannerWindow::tomast_Click);
+    command(QStringLiteral("ideapic"), QStringLiteral("&Contacts"), &DayPlannerWindow::ideapic_Click);
+    QMenu* aids = bar->addMenu(QStringLiteral("&Decision Aids"));
+    aids->setObjectName(QStringLiteral("decisionaids"));
+    add(aids, QStringLiteral("cookie"), QStringLiteral("&Crystal Ball"), &DayPlannerWindow::cookie_Click);
+    diary_ = new DiaryMenu(bar, this);
+    tools_ = new ToolsMenu(bar, this);
+    command(QStringLiteral("totu"), QStringLiteral("&Help"), &DayPlannerWindow::totu_Click);
+}
+
+PictureBox* DayPlannerWindow::makeIcon(const QString& name, int left, int top, int width, int height,
+                                       const QString& image, const QString& pressedImage,
+                                       void (DayPlannerWindow::*onClick)()) {
+    auto* box = new PictureBox(Picture2);
+    box->setObjectName(name);
+    box->setBackColor(standardColor(kLightGray));
+    placeByTwips(*box, left, top, width, height);
+    const QPixmap released = icon(image);
+    const QPixmap pressed = icon(pressedImage);
+    box->setPicture(released);
+    connect(box, &PictureBox::mousePressed, box, [box, pressed](Qt::MouseButton button, QPoint) {
+        if (button == Qt::LeftButton)
+            box->setPicture(pressed);
+    });
+    connect(box, &PictureBox::mouseReleased, box, [box, released](Qt::MouseButton, QPoint) {
+        box->setPicture(released);
+    });
+    connect(box, &PictureBox::clicked, this, onClick);
+    return box;
+}
+
+void DayPlannerWindow::buildStrip() {
+    Picture2 = new PictureBox(centralWidget());
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setBackColor(standardColor(kLightGray));
+    placeByTwips(*Picture2, 90, 90, 9405, 690);
+
+    // The images each icon shows while pressed and after release.
+    apcal = makeIcon(QStringLiteral("apcal"), 60, 105, 495, 480, QStringLiteral("apcal-raised"),
+                     QStringLiteral("apcal-sunken"), &DayPlannerWindow::calen_Click);
+    proj = makeIcon(QStringLiteral("proj"), 600, 105, 495, 480, QStringLiteral("proj-raised"),
+                    QStringLiteral("proj-sunken"), &DayPlannerWindow::tomast_Click);
+    trac = makeIcon(QStringLiteral("trac"), 1140, 105, 495, 480, QStringLiteral("trac-raised"),
+                    QStringLiteral("trac-sunken"), &DayPlannerWindow::ideapic_Click);
+    ToCalls = makeIcon(QStringLiteral("ToCalls"), 8310, 90, 525, 510, QStringLiteral("phone-raised"),
+                       QStringLiteral("phone-sunken"), &DayPlannerWindow::ToCalls_Click);
+    remrem = makeIcon(QStringLiteral("remrem"), 8850, 90, 540, 510, QStringLiteral("note-raised"),
+                      QStringLiteral("note-sunken"), &DayPlannerWindow::remrem_Click);
+    apcal->setToolTip(QStringLiteral("Appointment Calendar"));
+    proj->setToolTip(QStringLiteral("Project Planner"));
+    trac->setToolTip(QStringLiteral("Contact Tracker"));
+    ToCalls->setToolTip(QStringLiteral("Calls planned for today"));
+    remrem->setToolTip(QStringLiteral("Quick Notes"));
+
+    Command4 = new QPushButton(Picture2);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    placeByTwips(*Command4, 2370, 105, 2985, 495);
+    QFont dateFont = Command4->font();
+    dateFont.setPointSize(12);
+    dateFont.setBold(true);
+    Command4->setFont(dateFont);
+    connect(Command4, &QPushButton::clicked, this, &DayPlannerWindow::Command4_Click);
+
+    printsday = new QPushButton(QStringLiteral("P&rint"), Picture2);
+    printsday->setObjectName(QStringLiteral("printsday"));
+    placeByTwips(*printsday, 7560, 345, 705, 255);
+    connect(printsday, &QPushButton::clicked, this, &DayPlannerWindow::printsday_Click);
+
+    clock_ = new ClockPanel(Picture2, this);
+}
+
+bool DayPlannerWindow::Form_Load() {
+    HourglassGuard hourglass;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    ScheduleTimes::fill(TimeLabels);
+    TopSlot = 0;
+    Picture6->showRows();
+    if (!LoadDayPlan()) {
+        loadFailed_ = true;
+        return false;
+    }
+    Picture1->drawFrames();
+    Picture6->drawFrames();
+    Picture2->setAutoRedraw(true);
+    SinkBox(*Picture2, kSingleRing);
+    Picture2->setAutoRedraw(false);
+    clock_->start();
+    return true;
+}
+
+bool DayPlannerWindow::LoadDayPlan() {
+    Picture6->clearRows();
+    planDay_ = clock().today();
+    Command4->setText(DateTexts::longDate(planDay_));
+    clock_->setPlanDay(planDay_);
+    const int day = DayNumber::fromDate(planDay_);
+    Picture6->setPlanDay(day);
+
+    const DayPlanFile::ReadResult plan = DayPlanFile::read();
+    if (!plan.status) {
+        ShowLoadError();
+        return false;
+    }
+    diary_->setMode(plan.plan.diaryMode);
+    tools_->setCommands(plan.plan.appCommands);
+    Picture1->loadRows(plan.plan.rows);
+
+    const AppointmentStore::DayRead read = AppointmentStore().loadDay(day);
+    if (read.skippedLines > 0 || !read.status)
+        ShowLoadError();
+    bool hasReminders = false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!read.present[std::size_t(slot)])
+            continue;
+        TodaySlots[std::size_t(slot)] = read.texts[std::size_t(slot)];
+        TodayLoaded[std::size_t(slot)] = read.texts[std::size_t(slot)];
+        if (slot >= kScheduleSlots)
+            hasReminders = true;
+    }
+    Picture6->showRows();
+
+    if (hasReminders) {
+        QString reminderText;
+        for (int k = 1; k <= 4; ++k)
+            reminderText += QStringLiteral("\r\n") + TodaySlots[std::size_t(kScheduleSlots - 1 + k)] +
+                            QStringLiteral("\r\n");
+        dialogs().messageBox(reminderText, QStringLiteral("Reminders for ") + dateCaption());
+    }
+
+    if (ClockRules::isAfternoonStart(clock().now().time())) {
+        TopSlot = kMaxTopSlot;
+        ShowScheduleRows();
+    }
+    return true;
+}
+
+bool DayPlannerWindow::SaveTodaySlots() {
+    return bool(AppointmentStore().saveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
+                                           kScheduleSlots - 1, QString()));
+}
+
+bool DayPlannerWindow::SaveDayPlan() {
+    DayPlan plan;
+    plan.diaryMode = diary_->mode();
+    plan.appCommands = tools_->commands();
+    plan.rows = Picture1->rows();
+    bool ok = bool(DayPlanFile::write(plan)) && SaveTodaySlots() && bool(diary_->runDiaryStep(planDay_, TodaySlots));
+    if (!ok)
+        dialogs().messageBox(kSaveFailedMessage, {}, MsgButtons::Ok, MsgIcon::Exclamation);
+    return ok;
+}
+
+void DayPlannerWindow::Timer1_RollOver() {
+    // The clock keeps ticking while a box of the roll-over waits for the user.
+    if (rollingOver_)
+        return;
+    rollingOver_ = true;
+    // A plan that could not be saved stays on screen; the next tick tries again, so nothing is lost.
+    if (SaveDayPlan()) {
+        tools_->removeUserEntries();
+        TopSlot = 0;
+        TodaySlots.fill(QString());
+        TodayLoaded.fill(QString());
+        Picture6->showRows();
+        if (!LoadDayPlan()) {
+            loadFailed_ = true;
+            rollingOver_ = false;
+            endProgram();
+            return;
+        }
+    }
+    rollingOver_ = false;
+}
+
+QString DayPlannerWindow::dateCaption() const { return Command4->text(); }
+
+bool DayPlannerWindow::putTaskInFirstEmptyRow(const QString& text) { return Picture1->putInFirstEmptyRow(text); }
+
+void DayPlannerWindow::setTitle(const QString& title) { setWindowTitle(title); }
+
+void DayPlannerWindow::sav_Click() { SaveDayPlan(); }
+
+bool DayPlannerWindow::saveBeforeQuit() {
+    if (SaveDayPlan())
+        return true;
+    return dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation,
+                                MsgResult::No) == MsgResult::Yes;
+}
+
+void DayPlannerWindow::endProgram() {
+    ending_ = true;
+    WindowRegistry::unloadAll();
+    close();
+    QCoreApplication::quit();
+}
+
+void DayPlannerWindow::exits_Click() {
+    if (saveBeforeQuit())
+        endProgram();
+}
+
+void DayPlannerWindow::closeEvent(QCloseEvent* event) {
+    if (ending_ || loadFailed_) {
+        event->accept();
+        return;
+    }
+    if (!saveBeforeQuit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    ending_ = true;
+    WindowRegistry::unloadAll();
+    QCoreApplication::quit();
+}
+
+void DayPlannerWindow::trash_Click() {
+    if (dialogs().messageBox(kClearAllQuestion, QStringLiteral("Clear?"), MsgButtons::YesNo,
+                             MsgIcon::Exclamation) != MsgResult::Yes)
+        return;
+    Picture1->Command3_Click();
+    Picture6->Command6_Click();
+}
+
+void DayPlannerWindow::manual_Click() {
+    if (!programs().start(kManualCommand))
+        dialogs().messageBox(kManualMissing);
+}
+
+void DayPlannerWindow::about_Click() {
+    dialogs().messageBox(QStringLiteral("This is the Quillo Planner, version 2.0.\r\n\r\n"
+                                        "Your day's tasks and schedule, appointments, projects and contacts "
+                                        "in one place. Every entry is kept in the planner's folder:\r\n") +
+                         QDir::currentPath());
+}
+
+void DayPlannerWindow::notYetAvailable(const QString& module) {
+    dialogs().messageBox(QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
+}
+
+void DayPlannerWindow::calen_Click() {
+    HourglassGuard hourglass;
+    if (!SaveTodaySlots())
+        ShowSaveError();
+    notYetAvailable(QStringLiteral("Appointment Calendar"));
+}
+
+void DayPlannerWindow::tomast_Click() { notYetAvailable(QStringLiteral("Project Planner")); }
+
+void DayPlannerWindow::ideapic_Click() { notYetAvailable(QStringLiteral("Contact Tracker")); }
+
+void DayPlannerWindow::cookie_Click() { notYetAvailable(QStringLiteral("Crystal Ball")); }
+
+void DayPlannerWindow::ToCalls_Click() { notYetAvailable(QStringLiteral("list of calls planned")); }
+
+void DayPlannerWindow::remrem_Click() { notYetAvailable(QStringLiteral("Quick Notes box")); }
+
+void DayPlannerWindow::Command4_Click() { notYetAvailable(QStringLiteral("quick calendar")); }
+
+void DayPlannerWindow::totu_Click() {
+    DayPlannerHelp::fill();
+    auto& viewer = WindowRegistry::window<HelpViewer>();
+    viewer.setCaption(DayPlannerHelp::kCaption);
+    viewer.showModeless();
+}
+
+void DayPlannerWindow::printsday_Click() {
+    HourglassGuard hourglass;
+    DayPrintout::print(printer(), dateCaption(), Picture1->rows(), TimeLabels, TodaySlots);
+}
+
+} // namespace quillo

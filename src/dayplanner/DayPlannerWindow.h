@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/Globals.h"
+#include "dayplanner/TaskRow.h"
+
+#include <QDate>
+#include <QMainWindow>
+
+#include <array>
+
+class QMenu;
+class QPushButton;
+
+namespace quillo {
+
+class ClockPanel;
+class DiaryMenu;
+class PictureBox;
+class SchedulePanel;
+class TaskListPanel;
+class ToolsMenu;
+
+// The Day Planner `form1`: the hub of the program. It wires the task list, the schedule, the clock
+// and the menus together, loads and saves the day's plan and opens every other module.
+class DayPlannerWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit DayPlannerWindow(QWidget* parent = nullptr);
+    ~DayPlannerWindow() override;
+
+    // Runs the load of the window; false when the plan could not be read and the program ends.
+    bool Form_Load();
+    bool loadFailed() const { return loadFailed_; }
+
+    // What other windows use of the Day Planner.
+    QString dateCaption() const;                    // the date bar: "Sunday, Dec 20, 2026"
+    bool putTaskInFirstEmptyRow(const QString& text); // false when the list is full
+    void setTitle(const QString& title);
+    QDate planDay() const { return planDay_; }
+
+    // The plan's routines.
+    bool LoadDayPlan(); // false on a fatal read failure (already reported)
+    bool SaveDayPlan(); // false when a write failed (already reported)
+    bool SaveTodaySlots();
+
+    // Menu and icon handlers.
+    void sav_Click();
+    void exits_Click();
+    void trash_Click();
+    void manual_Click();
+    void about_Click();
+    void calen_Click();
+    void tomast_Click();
+    void ideapic_Click();
+    void cookie_Click();
+    void totu_Click();
+    void ToCalls_Click();
+    void remrem_Click();
+    void Command4_Click();
+    void printsday_Click();
+    void Timer1_RollOver();
+
+    TaskListPanel& taskList() { return *Picture1; }
+    SchedulePanel& schedule() { return *Picture6; }
+    ClockPanel& clockPanel() { return *clock_; }
+    ToolsMenu& toolsMenu() { return *tools_; }
+    DiaryMenu& diaryMenu() { return *diary_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildStrip();
+    void buildMenus();
+    PictureBox* makeIcon(const QString& name, int left, int top, int width, int height, const QString& image,
+                         const QString& pressedImage, void (DayPlannerWindow::*onClick)());
+    void notYetAvailable(const QString& module);
+    // Saves for Exit and closing; false when the user chose to stay after a failed save.
+    bool saveBeforeQuit();
+    void endProgram();
+
+    PictureBox* Picture2 = nullptr;    // the top strip of buttons and icons
+    PictureBox* apcal = nullptr;       // icon: Appointment Calendar
+    PictureBox* proj = nullptr;        // icon: Project Planner
+    PictureBox* trac = nullptr;        // icon: Contact Tracker
+    PictureBox* ToCalls = nullptr;     // icon: calls planned for today
+    PictureBox* remrem = nullptr;      // icon: Quick Notes
+    QPushButton* Command4 = nullptr;   // the date bar; opens the quick calendar
+    QPushButton* printsday = nullptr;  // "P&rint": prints the day
+    TaskListPanel* Picture1 = nullptr; // the task list panel
+    SchedulePanel* Picture6 = nullptr; // the schedule panel
+    ClockPanel* clock_ = nullptr;      // Command5, aclock and Timer1
+    ToolsMenu* tools_ = nullptr;
+    DiaryMenu* diary_ = nullptr;
+
+    SlotTexts TodayLoaded; // today's texts as read by the last LoadDayPlan
+    QDate planDay_;        // the day the plan was loaded for
+    bool loadFailed_ = false;
+    bool ending_ = false;
+    bool rollingOver_ = false;
+};
+
+} // namespace quillo
