@@ -1,11 +1,9 @@
 #include "dayplanner/DayPlanFile.h"
 
+#include "common/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace quillo;
 
@@ -32,26 +30,6 @@ DayPlan planWithTasks() {
     plan.rows[1] = {QStringLiteral("Call Bob, then Ann"), true, QStringLiteral("1")};
     return plan;
 }
-
-// Makes every write beyond `bytes` fail for its lifetime, also for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -160,7 +138,7 @@ void TestDayPlanFile::malformedFileFails_data() {
     QTest::newRow("diary mode quoted") << "\"0\"\r\n0\r\n" + rows;
     QTest::newRow("13 applications") << "0\r\n13\r\n" + QByteArray("\"a\"\r\n").repeated(13) + rows;
     QTest::newRow("negative application count") << "0\r\n-1\r\n" + rows;
-    QTest::newRow("application line missing") << "0\r\n2\r\n\"a\"\r\n";
+    QTest::newRow("application line missing") << QByteArray("0\r\n2\r\n\"a\"\r\n");
     QTest::newRow("done flag not a number") << "0\r\n0\r\n\"Task\"\r\n\"yes\"\r\n\"1\"\r\n" + rows.mid(11);
     QTest::newRow("file ends after row 5") << "0\r\n0\r\n" + rows.left(6 * 11);
     QTest::newRow("last priority missing") << "0\r\n0\r\n" + rows.chopped(4);
@@ -192,7 +170,7 @@ void TestDayPlanFile::failedWriteKeepsTheOldFile() {
     DayPlan bigger = planWithTasks();
     bigger.rows[5].text = QString(4000, QLatin1Char('x'));
     {
-        FileSizeLimit limit(1024);
+        test::FileSizeLimit diskFull(1024);
         QVERIFY(!DayPlanFile::write(bigger));
     }
     QCOMPARE(dir.read(QStringLiteral("TODO.dat")), old);

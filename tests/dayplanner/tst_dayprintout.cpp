@@ -21,16 +21,18 @@ QString blanks(int n) {
     return QString(n, QLatin1Char(' '));
 }
 
+// The recording printer's page is 12000 twips wide and its characters 100 twips: centred text starts
+// at 6000 twips less half its width.
+QString centred(const QString& text) {
+    return blanks((6000 - int(text.size()) * 50) / 100) + text;
+}
+
 // The lines a day prints, built from the layout of the page.
 QStringList expectedLines(const TaskRows& rows, const SlotTexts& daySlots) {
-    // The recording printer is 12000 twips wide with 100-twip characters: centred text starts at
-    // column 60 less half its length.
-    QStringList lines{
-        "", "", blanks(60 - int(kCaption.size()) / 2) + kCaption, "", "     Pioroity  Task/Goal ", ""};
+    QStringList lines{"", "", centred(kCaption), "", "     Pioroity  Task/Goal ", ""};
     for (const TaskRow& row : rows)
         lines << blanks(10) + row.priority + blanks(4) + row.text;
-    lines << "" << blanks(60 - 4) + "Schedule:"
-          << "";
+    lines << "" << centred(QStringLiteral("Schedule:")) << "";
     const auto labels = timeLabels();
     for (int s = 0; s < kScheduleSlots; ++s)
         lines << blanks(5) + labels[s] + blanks(4) + daySlots[s];

@@ -9,16 +9,16 @@ Q_DECLARE_METATYPE(quillo::TaskRows)
 namespace {
 
 // Rows from the top: "priority:text", with a leading "x" for a done row ("x1:Post").
-TaskRows rowsOf(const QStringList& specs) {
+TaskRows rowsOf(const QStringList& shorthands) {
     TaskRows rows;
-    for (int i = 0; i < specs.size(); ++i) {
-        QString spec = specs[i];
-        rows[i].done = spec.startsWith(QLatin1Char('x'));
+    for (int i = 0; i < shorthands.size(); ++i) {
+        QString shorthand = shorthands[i];
+        rows[i].done = shorthand.startsWith(QLatin1Char('x'));
         if (rows[i].done)
-            spec.remove(0, 1);
-        const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-        rows[i].priority = spec.left(colon);
-        rows[i].text = spec.mid(colon + 1);
+            shorthand.remove(0, 1);
+        const qsizetype colon = shorthand.indexOf(QLatin1Char(':'));
+        rows[i].priority = shorthand.left(colon);
+        rows[i].text = shorthand.mid(colon + 1);
     }
     return rows;
 }
