@@ -110,7 +110,7 @@ void DayPlannerHelp::fill() {
                "menu."),
            QStringLiteral(
                "The programs below the third line (a text editor, a calculator, the printer settings, "
-               "the file manager, the system settings, the menu editor and a terminal) are small "
+               "the file manager, the system settings and a terminal) are small "
                "programs of your Linux desktop. They start only when they are installed on your "
                "system; when one is missing, the planner tells you so.")});
     topic(14, QStringLiteral("add/edit/del. tools list programs and utilities"),

@@ -19,19 +19,15 @@ const QString ToolsList::kDeleteTitle = QStringLiteral("DELETE APP. NUMBER");
 const QString ToolsList::kDeletePrompt = QStringLiteral("Which number do you wish to DELETE?");
 
 const QList<ToolsList::Applet>& ToolsList::applets() {
-    // The captions are the planner's own; the commands are this desktop's counterparts of the small
-    // programs the menu has always offered.
+    // The commands keep their classic names; the program starter finds this desktop's counterpart.
     static const QList<Applet> table = {
-        {QStringLiteral("notepads"), QStringLiteral("&Notepad"), QStringLiteral("gnome-text-editor")},
-        {QStringLiteral("calc"), QStringLiteral("&Calculator"), QStringLiteral("gnome-calculator")},
-        {QStringLiteral("pintman"), QStringLiteral("&Print Manager"),
-         QStringLiteral("system-config-printer")},
-        {QStringLiteral("fileman"), QStringLiteral("&File Manager"), QStringLiteral("xdg-open .")},
-        {QStringLiteral("controlpan"), QStringLiteral("C&ontrol Panel"),
-         QStringLiteral("gnome-control-center")},
-        {QStringLiteral("pifedit"), QStringLiteral("P&IF Edit"), QStringLiteral("alacarte")},
-        {QStringLiteral("todospif"), QStringLiteral("&To DOS (dosprmpt.pif)"),
-         QStringLiteral("x-terminal-emulator")},
+        {QStringLiteral("notepads"), QStringLiteral("&Notepad"), QStringLiteral("notepad")},
+        {QStringLiteral("calc"), QStringLiteral("&Calculator"), QStringLiteral("CALC")},
+        {QStringLiteral("pintman"), QStringLiteral("&Print Manager"), QStringLiteral("PRINTMAN")},
+        {QStringLiteral("fileman"), QStringLiteral("&File Manager"), QStringLiteral("WINFILE")},
+        {QStringLiteral("controlpan"), QStringLiteral("C&ontrol Panel"), QStringLiteral("CONTROL.EXE")},
+        {QStringLiteral("pifedit"), QStringLiteral("P&IF Edit"), QStringLiteral("PIFEDIT")},
+        {QStringLiteral("todospif"), QStringLiteral("&To DOS (dosprmpt.pif)"), QStringLiteral("DOSPRMPT.PIF")},
     };
     return table;
 }
