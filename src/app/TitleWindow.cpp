@@ -19,6 +19,7 @@ TitleWindow::TitleWindow(std::function<void()> showMainWindow, QWidget* parent)
       Shape2{twipsRect(600, 2100, 3615, 75), standardColor(kLightRed)}, Timer2(new QTimer(this)),
       Timer1(new QTimer(this)), showMainWindow_(std::move(showMainWindow)) {
     setObjectName(QStringLiteral("QORTITLE"));
+    setWindowTitle(QStringLiteral("Quillo!"));
     // A fixed place on the screen, not centred.
     placeByTwips(*this, 2265, 1785, 4875, 3420);
     setFixedSize(size());

@@ -1,6 +1,8 @@
 #include "help/HelpViewer.h"
 
 #include "app/Globals.h"
+#include "common/ColorTable.h"
+#include "common/Twips.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,14 +14,6 @@ namespace quillo {
 
 namespace {
 
-int px(int twips) {
-    return twips / 15;
-}
-
-void placeByTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
                 QPalette::ColorRole textRole, const QColor& text) {
     QPalette palette = widget->palette();
@@ -29,10 +23,6 @@ void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColo
     widget->setAutoFillBackground(true);
 }
 
-const QColor kLightGray(192, 192, 192);
-const QColor kDarkRed(128, 0, 0);
-const QColor kDarkBlue(0, 0, 128);
-
 } // namespace
 
 HelpViewer::HelpViewer(const QString& caption, QWidget* parent)
@@ -40,19 +30,19 @@ HelpViewer::HelpViewer(const QString& caption, QWidget* parent)
     setObjectName(QStringLiteral("Detail"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCaption(caption);
-    setFixedSize(px(5685), px(4695));
-    setColours(this, QPalette::Window, kLightGray, QPalette::WindowText, Qt::black);
+    setFixedSize(twipsToPixels(5685), twipsToPixels(4695));
+    setColours(this, QPalette::Window, standardColor(kLightGray), QPalette::WindowText, Qt::black);
 
     DetailList = new QComboBox(this);
     DetailList->setObjectName(QStringLiteral("DetailList"));
     DetailList->setEditable(false);
-    placeByTwips(DetailList, 120, 120, 5415, 345);
+    placeByTwips(*DetailList, 120, 120, 5415, 345);
     {
         QPalette palette = DetailList->palette();
         for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
             palette.setColor(role, Qt::white);
         for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-            palette.setColor(role, kDarkRed);
+            palette.setColor(role, standardColor(kDarkRed));
         DetailList->setPalette(palette);
     }
 
@@ -62,20 +52,20 @@ HelpViewer::HelpViewer(const QString& caption, QWidget* parent)
     DetailDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DetailDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DetailDisplay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    placeByTwips(DetailDisplay, 120, 600, 5415, 3255);
-    setColours(DetailDisplay, QPalette::Base, kDarkBlue, QPalette::Text, Qt::white);
+    placeByTwips(*DetailDisplay, 120, 600, 5415, 3255);
+    setColours(DetailDisplay, QPalette::Base, standardColor(kDarkBlue), QPalette::Text, Qt::white);
 
     howtoButton = new QPushButton(QStringLiteral("&How To's"), this);
     howtoButton->setObjectName(QStringLiteral("howtoButton"));
-    placeByTwips(howtoButton, 120, 3960, 1815, 375);
+    placeByTwips(*howtoButton, 120, 3960, 1815, 375);
 
     Command2 = new QPushButton(QStringLiteral("Put Awa&y "), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    placeByTwips(Command2, 3720, 3960, 1815, 375);
+    placeByTwips(*Command2, 3720, 3960, 1815, 375);
 
     Label1 = new QLabel(QStringLiteral("Use Down Arrow Key to step through all instruction"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    placeByTwips(Label1, 480, 4440, 5055, 255);
+    placeByTwips(*Label1, 480, 4440, 5055, 255);
 
     // The list has the focus so that the arrow keys step through the topics at once.
     howtoButton->setAutoDefault(false);
@@ -106,7 +96,7 @@ void HelpViewer::showModeless() {
 }
 
 void HelpViewer::Form_Load() {
-    move(px(1755), px(1545));
+    move(twipsToPixels(1755), twipsToPixels(1545));
     howtoButton_Click();
 }
 
