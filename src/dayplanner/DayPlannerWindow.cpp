@@ -212,8 +212,9 @@ bool DayPlannerWindow::LoadDayPlan() {
     tools_->setCommands(plan.plan.appCommands);
     Picture1->loadRows(plan.plan.rows);
 
-    const AppointmentStore::DayRead read = AppointmentStore().loadDay(day);
-    if (read.skippedLines > 0 || !read.status)
+    const AppointmentStore::DayRead read = AppointmentStore::LoadDay(day);
+    // Bad lines are skipped and the rest of the day still loads; the user hears of it once.
+    if (read.malformedLines > 0 || read.failed)
         ShowLoadError();
     bool hasReminders = false;
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -242,8 +243,8 @@ bool DayPlannerWindow::LoadDayPlan() {
 }
 
 bool DayPlannerWindow::SaveTodaySlots() {
-    return bool(AppointmentStore().saveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
-                                           kScheduleSlots - 1, QString()));
+    return bool(AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
+                                          AppointmentStore::DayWriting::dayPlanner()));
 }
 
 bool DayPlannerWindow::SaveDayPlan() {

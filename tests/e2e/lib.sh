@@ -77,3 +77,40 @@ focus_key() {
     xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
     xdotool key --clearmodifiers "$@"
 }
+
+# Day number of today (days since 30 December 1899), as the planner files it.
+today_number() {
+    echo $(( ($(date -u -d "$(date +%F)" +%s) - $(date -u -d 1899-12-30 +%s)) / 86400 ))
+}
+
+# window_origin ID: prints "X Y" of the window's top-left corner on the screen.
+window_origin() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# first_pixel_down X Y0 Y1 COLOR: the first screen row from Y0 to Y1 whose pixel at column X has the
+# colour (as ImageMagick names it in hex, e.g. #00FFFF).
+first_pixel_down() {
+    local x=$1 y0=$2 y1=$3 colour=$4
+    import -window root -crop "1x$((y1 - y0))+${x}+${y0}" +repage "$WORK/.column.png"
+    convert "$WORK/.column.png" txt:- | awk -v c="$colour" -v y0="$y0" '
+        NR > 1 { split($1, p, /[,:]/); if (index($0, c) > 0) { print y0 + p[2]; exit } }'
+}
+
+# drag X0 Y0 X1 Y1: press, move in steps, release, as a hand would.
+drag() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.3
+    local i
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove $(( $1 + ($3 - $1) * i / 10 )) $(( $2 + ($4 - $2) * i / 10 ))
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+shot() { import -window root "$WORK/$1.png"; }
