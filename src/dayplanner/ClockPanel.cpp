@@ -5,7 +5,9 @@
 #include "dayplanner/ClockRules.h"
 #include "platform/Platform.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace quillo {
@@ -17,13 +19,15 @@ constexpr int kClockWidth = 1350;
 constexpr int kClockHeight = 495;
 constexpr int kRingingWidth = 1000;  // leaves room for the alarm icon
 constexpr int kSilencedWidth = 1365; // what the button gets back once the alarm is turned off
+constexpr int kCaptionPoints = 12;
+constexpr int kSmallestPoints = 6;
 } // namespace
 
 ClockPanel::ClockPanel(QWidget* strip, QObject* parent)
     : QObject(parent), Command5(new QPushButton(strip)), aclock(new PictureBox(strip)),
       Timer1(new QTimer(this)), beepPacer_(new QTimer(this)) {
     Command5->setObjectName(QStringLiteral("Command5"));
-    placeByTwips(*Command5, kClockLeft, kClockTop, kClockWidth, kClockHeight);
+    setClockWidth(kClockWidth);
     connect(Command5, &QPushButton::clicked, this, &ClockPanel::Command5_Click);
 
     aclock->setObjectName(QStringLiteral("aclock"));
@@ -54,10 +58,22 @@ bool ClockPanel::aclockVisible() const {
 }
 
 void ClockPanel::showTime() {
-    QFont font = Command5->font();
-    font.setPointSize(12);
-    Command5->setFont(font);
     Command5->setText(ClockRules::caption(clock().now().time()));
+    fitCaption();
+}
+
+// The clock reads in 12 points; only where this desktop's font would clip the time (the narrow
+// button of a ringing alarm, mostly) does it step down until the time fits.
+void ClockPanel::fitCaption() {
+    const QStyle* style = Command5->style();
+    const int room = Command5->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Command5) -
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Command5);
+    QFont font = Command5->font();
+    int points = kCaptionPoints;
+    font.setPointSize(points);
+    while (points > kSmallestPoints && QFontMetrics(font).horizontalAdvance(Command5->text()) > room)
+        font.setPointSize(--points);
+    Command5->setFont(font);
 }
 
 void ClockPanel::Timer1_Timer() {
@@ -78,6 +94,7 @@ void ClockPanel::Timer1_Timer() {
 
 void ClockPanel::setClockWidth(int twips) {
     placeByTwips(*Command5, kClockLeft, kClockTop, twips, kClockHeight);
+    fitCaption();
 }
 
 void ClockPanel::ring() {

@@ -56,6 +56,7 @@ signals:
 
 private:
     void showTime();
+    void fitCaption();
     void setClockWidth(int twips);
     void ring();
     void beepOnce();

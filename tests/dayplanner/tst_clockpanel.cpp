@@ -3,9 +3,11 @@
 #include "dayplanner/ClockPanel.h"
 #include "support/TestPlatform.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using quillo::ClockPanel;
 using quillo::twipsToPixels;
@@ -41,12 +43,17 @@ struct Fixture {
         panel.Timer1_Timer();
     }
     int clockWidth() const { return panel.Command5->width(); }
+    // The time is drawn whole, not cut off by the button's edge.
+    bool captionFits() const {
+        return QFontMetrics(panel.Command5->font()).horizontalAdvance(panel.caption()) < clockWidth();
+    }
 };
 } // namespace
 
 class ClockPanelTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void startShowsTheTimeAtOnce();
     void tickShowsTimeAndJumpsAtOneOhOne_data();
     void tickShowsTimeAndJumpsAtOneOhOne();
     void alarmRingsOnlyWhenWrittenLikeTheClock_data();
@@ -57,6 +64,21 @@ private Q_SLOTS:
     void settingTheAlarm_data();
     void settingTheAlarm();
 };
+
+void ClockPanelTest::startShowsTheTimeAtOnce() {
+    Fixture f;
+    f.platform.clock.set(kDay, QTime(13, 1));
+    f.panel.AlarmText = "1:01 pm";
+    QSignalSpy jumped(&f.panel, &ClockPanel::afternoonJump);
+    f.panel.start();
+    QCOMPARE(f.panel.caption(), QString(" 1:01 pm"));
+    QCOMPARE(f.panel.Command5->font().pointSize(), 12);
+    QVERIFY(f.panel.Timer1->isActive());
+    QCOMPARE(f.panel.Timer1->interval(), 9000);
+    // The jump and the alarm wait for the tick.
+    QCOMPARE(jumped.count(), 0);
+    QVERIFY(!f.panel.isRinging());
+}
 
 void ClockPanelTest::tickShowsTimeAndJumpsAtOneOhOne_data() {
     QTest::addColumn<QTime>("time");
@@ -78,7 +100,8 @@ void ClockPanelTest::tickShowsTimeAndJumpsAtOneOhOne() {
     QSignalSpy rolled(&f.panel, &ClockPanel::rollOverDue);
     f.tickAt(kDay, time);
     QCOMPARE(f.panel.caption(), caption);
-    QCOMPARE(f.panel.Command5->font().pointSize(), 12);
+    QVERIFY(f.panel.Command5->font().pointSize() <= 12);
+    QVERIFY(f.captionFits());
     QCOMPARE(jumped.count(), jumps);
     QCOMPARE(rolled.count(), 0);
 }
@@ -104,6 +127,7 @@ void ClockPanelTest::alarmRingsOnlyWhenWrittenLikeTheClock() {
     QCOMPARE(f.platform.beeper.beeps, rings ? 72 : 0);
     QCOMPARE(f.panel.aclockVisible(), rings);
     QCOMPARE(f.clockWidth(), twipsToPixels(rings ? 1000 : 1350));
+    QVERIFY(f.captionFits());
 
     // The minute over, the beeping stops by itself but the icon waits for the user.
     f.tickAt(kDay, QTime(13, 6, 5));
@@ -150,11 +174,9 @@ void ClockPanelTest::clickingTheAlarmIconSilencesIt() {
 void ClockPanelTest::rollOverIsDueOnceForEachNewDate() {
     Fixture f;
     QList<QDate> rolledOn;
-    // As the window does: roll over, then hand back the day it loaded.
-    connect(&f.panel, &ClockPanel::rollOverDue, &f.panel, [&] {
-        rolledOn << f.platform.clock.today();
-        f.panel.setPlanDay(f.platform.clock.today());
-    });
+    // The panel takes the new day itself, so a date rolls over once even before the window has
+    // reloaded and handed it back.
+    connect(&f.panel, &ClockPanel::rollOverDue, &f.panel, [&] { rolledOn << f.platform.clock.today(); });
 
     f.tickAt(kDay, QTime(23, 59, 55));
     QVERIFY(rolledOn.isEmpty());
