@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QFile;
+class QIODevice;
+
 namespace quillo {
 
 // Data files live in the working directory and are opened by bare name. An existing file is found
@@ -23,9 +28,16 @@ public:
     static QString resolve(const QString& canonicalName);
     static bool exists(const QString& canonicalName);
 
+    // Opens the existing file for reading (error holds the reason when it is Failed); for files too
+    // large to read whole.
+    static ReadStatus openForReading(const QString& canonicalName, QFile& file, QString& error);
     static ReadResult readAll(const QString& canonicalName);
     // Replaces the whole file atomically: on failure the previous file stays as it was.
     static FileResult replace(const QString& canonicalName, const QByteArray& content);
+    // The same for content written piece by piece: writeContent writes the new file into the device
+    // given; its failure, like a failure to commit, leaves the previous file as it was.
+    static FileResult replace(const QString& canonicalName,
+                              const std::function<FileResult(QIODevice&)>& writeContent);
     // Appends whole records (content ends with a line end) in one write; creates a missing file.
     static FileResult append(const QString& canonicalName, const QByteArray& content);
     static FileResult remove(const QString& canonicalName);

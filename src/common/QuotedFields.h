@@ -24,6 +24,8 @@ public:
     explicit QuotedFieldReader(QByteArray data);
 
     bool atEnd() const; // nothing but blanks and line ends left
+    // The next item; nullopt at the end, and for a quoted item whose closing quote is missing
+    // (a torn file), which ends the reading.
     std::optional<FieldItem> next();
     // The next item's text, quoted or not; nullopt at the end.
     std::optional<QString> nextText();
@@ -32,8 +34,14 @@ public:
     std::optional<qint64> nextNumber();
 
 private:
+    QString decode(qsizetype start, qsizetype end);
+
     QByteArray data_;
     qsizetype pos_ = 0;
+    // The lines last checked for UTF-8, so that the items of one line decode alike.
+    qsizetype checkedFrom_ = 0;
+    qsizetype checkedTo_ = 0;
+    bool checkedUtf8_ = true;
 };
 
 // Writes lines in the notation. Texts are made safe for it: a double quote becomes an apostrophe

@@ -12,8 +12,9 @@ class TextCodec {
 public:
     static QString decodeLine(QByteArrayView line);
     static QByteArray encode(const QString& text); // UTF-8
+    static bool isValidUtf8(QByteArrayView bytes);
     static QString decodeWindows1252(QByteArrayView bytes);
-    // Empty when text holds a character Windows-1252 cannot represent.
+    // False when text holds a character Windows-1252 cannot represent.
     static bool fitsWindows1252(const QString& text);
     static QByteArray encodeWindows1252(const QString& text); // unrepresentable characters become '?'
 };

@@ -1,0 +1,102 @@
+#include "common/DataFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quillo {
+
+QString DataFile::resolve(const QString& canonicalName) {
+    if (QFileInfo::exists(canonicalName))
+        return canonicalName;
+    const QStringList names =
+        QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        if (name.compare(canonicalName, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return canonicalName;
+}
+
+bool DataFile::exists(const QString& canonicalName) {
+    return QFileInfo::exists(resolve(canonicalName));
+}
+
+DataFile::ReadStatus DataFile::openForReading(const QString& canonicalName, QFile& file, QString& error) {
+    file.setFileName(resolve(canonicalName));
+    if (!file.exists())
+        return ReadStatus::Missing;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return ReadStatus::Failed;
+    }
+    return ReadStatus::Ok;
+}
+
+DataFile::ReadResult DataFile::readAll(const QString& canonicalName) {
+    ReadResult result;
+    QFile file;
+    result.status = openForReading(canonicalName, file, result.error);
+    if (result.status != ReadStatus::Ok)
+        return result;
+    result.data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result = {ReadStatus::Failed, {}, file.errorString()};
+    }
+    return result;
+}
+
+FileResult DataFile::replace(const QString& canonicalName, const QByteArray& content) {
+    return replace(canonicalName, [&content](QIODevice& out) {
+        return out.write(content) == content.size() ? FileResult::success()
+                                                    : FileResult::failure(out.errorString());
+    });
+}
+
+FileResult DataFile::replace(const QString& canonicalName,
+                             const std::function<FileResult(QIODevice&)>& writeContent) {
+    QSaveFile file(resolve(canonicalName));
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(file.errorString());
+    FileResult written = writeContent(file);
+    // Qt 6.4 commits even after its own flush failed (a full disk), so the flush is checked here.
+    if (written && (!file.flush() || file.error() != QFileDevice::NoError))
+        written = FileResult::failure(file.errorString());
+    if (!written) {
+        file.cancelWriting();
+        return written;
+    }
+    if (!file.commit())
+        return FileResult::failure(file.errorString());
+    return FileResult::success();
+}
+
+FileResult DataFile::append(const QString& canonicalName, const QByteArray& content) {
+    QFile file(resolve(canonicalName));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return FileResult::failure(file.errorString());
+    QByteArray bytes;
+    // A torn last line gets its line end first, so the new records stand on lines of their own.
+    const qint64 size = file.size();
+    if (size > 0) {
+        char last = '\n';
+        if (!file.seek(size - 1) || !file.getChar(&last))
+            return FileResult::failure(file.errorString());
+        if (last != '\n')
+            bytes = "\r\n";
+    }
+    bytes += content;
+    if (file.write(bytes) != bytes.size())
+        return FileResult::failure(file.errorString());
+    return FileResult::success();
+}
+
+FileResult DataFile::remove(const QString& canonicalName) {
+    QFile file(resolve(canonicalName));
+    if (!file.exists() || file.remove())
+        return FileResult::success();
+    return FileResult::failure(file.errorString());
+}
+
+} // namespace quillo

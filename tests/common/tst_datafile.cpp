@@ -1,0 +1,125 @@
+#include "common/DataFile.h"
+#include "common/FileSizeLimit.h"
+#include "support/TempWorkDir.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace quillo;
+using quillo::test::TempWorkDir;
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+private slots:
+    void findsAnyLetterCase() {
+        TempWorkDir dir;
+        dir.write("APCAL.DAT", "old\r\n");
+        QCOMPARE(DataFile::resolve("apcal.dat"), QString("APCAL.DAT"));
+        const auto read = DataFile::readAll("apcal.dat");
+        QCOMPARE(read.status, DataFile::ReadStatus::Ok);
+        QCOMPARE(read.data, QByteArray("old\r\n"));
+
+        QVERIFY(DataFile::append("apcal.dat", "new\r\n"));
+        QVERIFY(DataFile::replace("Apcal.Dat", QByteArray("whole\r\n")));
+        QCOMPARE(dir.files(), QStringList{"APCAL.DAT"});
+        QCOMPARE(dir.read("APCAL.DAT"), QByteArray("whole\r\n"));
+    }
+
+    void exactSpellingWins() {
+        TempWorkDir dir;
+        dir.write("APCAL.DAT", "upper");
+        dir.write("apcal.dat", "exact");
+        QCOMPARE(DataFile::readAll("apcal.dat").data, QByteArray("exact"));
+    }
+
+    void missingFile() {
+        TempWorkDir dir;
+        QCOMPARE(DataFile::readAll("apcal.dat").status, DataFile::ReadStatus::Missing);
+        QVERIFY(!DataFile::exists("apcal.dat"));
+        QVERIFY(DataFile::remove("apcal.dat"));
+        // The first append creates the file with its canonical spelling.
+        QVERIFY(DataFile::append("apcal.dat", "1,2,\"a\"\r\n"));
+        QVERIFY(DataFile::append("apcal.dat", "3,4,\"b\"\r\n"));
+        QCOMPARE(dir.files(), QStringList{"apcal.dat"});
+        QCOMPARE(dir.read("apcal.dat"), QByteArray("1,2,\"a\"\r\n3,4,\"b\"\r\n"));
+    }
+
+    void unreadableIsNotMissing() {
+        TempWorkDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("apcal.dat"));
+        const auto read = DataFile::readAll("apcal.dat");
+        QCOMPARE(read.status, DataFile::ReadStatus::Failed);
+        QVERIFY(!read.error.isEmpty());
+    }
+
+    void appendAfterTornLine_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("torn line gets its line end")
+            << QByteArray("1,2,\"a\"\r\n1,3,\"to") << QByteArray("1,2,\"a\"\r\n1,3,\"to\r\n9,9,\"x\"\r\n");
+        QTest::newRow("bare LF is a line end")
+            << QByteArray("1,2,\"a\"\n") << QByteArray("1,2,\"a\"\n9,9,\"x\"\r\n");
+        QTest::newRow("empty file") << QByteArray() << QByteArray("9,9,\"x\"\r\n");
+    }
+    void appendAfterTornLine() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        TempWorkDir dir;
+        dir.write("apcal.dat", before);
+        QVERIFY(DataFile::append("apcal.dat", "9,9,\"x\"\r\n"));
+        QCOMPARE(dir.read("apcal.dat"), after);
+    }
+
+    void replaceLeavesNoTemporaryFile() {
+        TempWorkDir dir;
+        dir.write("TODO.dat", "old");
+        QVERIFY(DataFile::replace("TODO.dat", QByteArray("new")));
+        QCOMPARE(dir.files(), QStringList{"TODO.dat"});
+        QCOMPARE(dir.read("TODO.dat"), QByteArray("new"));
+    }
+
+    // A disk that fills up while the new content goes out: the buffered path and the direct one.
+    void failedReplaceKeepsOldFile_data() {
+        QTest::addColumn<int>("newSize");
+        QTest::newRow("smaller than the write buffer") << 4000;
+        QTest::newRow("larger than the write buffer") << 100000;
+    }
+    void failedReplaceKeepsOldFile() {
+        QFETCH(int, newSize);
+        TempWorkDir dir;
+        const QByteArray old = "0\r\n0\r\n" + QByteArray(100, 'o');
+        dir.write("TODO.dat", old);
+        FileResult result;
+        {
+            test::FileSizeLimit diskFull(50);
+            result = DataFile::replace("TODO.dat", QByteArray(newSize, 'n'));
+        }
+        QVERIFY(!result);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(dir.read("TODO.dat"), old);
+        QCOMPARE(dir.files(), QStringList{"TODO.dat"});
+    }
+
+    void failingContentKeepsOldFile() {
+        TempWorkDir dir;
+        dir.write("TODO.dat", "old");
+        const auto result = DataFile::replace("TODO.dat", [](QIODevice& out) {
+            out.write("half");
+            return FileResult::failure("source went away");
+        });
+        QCOMPARE(result.error, QString("source went away"));
+        QCOMPARE(dir.read("TODO.dat"), QByteArray("old"));
+        QCOMPARE(dir.files(), QStringList{"TODO.dat"});
+    }
+
+    void replaceOverDirectoryFails() {
+        TempWorkDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("TODO.dat"));
+        QVERIFY(!DataFile::replace("TODO.dat", QByteArray("new")));
+        QVERIFY(QFileInfo(dir.filePath("TODO.dat")).isDir());
+        QCOMPARE(dir.files(), QStringList{});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"
