@@ -1,0 +1,24 @@
+#include "dayplanner/ManualLocator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace quillo {
+
+const QString ManualLocator::kFileName = QStringLiteral("manual.html");
+
+QString ManualLocator::path() {
+    return path({QCoreApplication::applicationDirPath(), QStringLiteral(QUILLO_DOCS_DIR)});
+}
+
+QString ManualLocator::path(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo manual(QDir(folder), kFileName);
+        if (manual.isFile())
+            return manual.absoluteFilePath();
+    }
+    return {};
+}
+
+} // namespace quillo
