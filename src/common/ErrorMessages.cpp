@@ -1,0 +1,18 @@
+#include "common/ErrorMessages.h"
+
+#include "platform/Platform.h"
+
+namespace quillo {
+
+void ShowLoadError() {
+    dialogs().messageBox(
+        QStringLiteral("Unable to load data. File may be corrupted, missing or disk drive may not "
+                       "be working properly. Check for problem and try again."));
+}
+
+void ShowSaveError() {
+    dialogs().messageBox(QStringLiteral("Unable to save data from this module. Your disk may be full or not "
+                                        "working properly. Correct the problem and try again."));
+}
+
+} // namespace quillo

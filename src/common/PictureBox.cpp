@@ -1,0 +1,43 @@
+#include "common/PictureBox.h"
+
+#include "common/ColorTable.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quillo {
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), WidgetSurface(static_cast<QWidget&>(*this)), backColor_(standardColor(kLightGray)) {}
+
+void PictureBox::setBackColor(const QColor& color) {
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), backColor_);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+    paintSurface(painter);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button(), event->position().toPoint());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    emit mouseReleased(event->button(), position);
+    if (event->button() == Qt::LeftButton && rect().contains(position))
+        emit clicked();
+}
+
+} // namespace quillo

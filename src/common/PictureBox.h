@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/WidgetSurface.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+namespace quillo {
+
+// A picture box: a plain area with a background colour and an optional picture shown from its
+// top-left corner, used as a panel, as an icon button and as a hidden holder of images. It is a
+// drawing surface whose persistent image (frames drawn at load) survives repaints.
+class PictureBox : public QWidget, public WidgetSurface {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+
+    QPixmap picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPoint position);
+    void mouseReleased(Qt::MouseButton button, QPoint position);
+    // A left-button press and release both on the box.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor backColor_;
+    QPixmap picture_;
+};
+
+} // namespace quillo
