@@ -1,0 +1,219 @@
+#include "calendar/AppointmentStore.h"
+#include "common/FileSizeLimit.h"
+#include "support/TempWorkDir.h"
+
+#include <QTest>
+
+using namespace quillo;
+using quillo::test::TempWorkDir;
+
+namespace {
+
+constexpr int D = 46376; // Sunday, Dec 20, 2026
+
+// Slots written as "slot=text", for tables that name only the slots that hold something.
+SlotTexts slotsFrom(const QStringList& entries) {
+    SlotTexts texts;
+    for (const QString& entry : entries) {
+        const auto at = entry.indexOf(u'=');
+        texts[entry.left(at).toInt()] = entry.mid(at + 1);
+    }
+    return texts;
+}
+
+QStringList filledSlots(const SlotTexts& texts) {
+    QStringList entries;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!texts[slot].isEmpty())
+            entries << QString::number(slot) + u'=' + texts[slot];
+    }
+    return entries;
+}
+
+QByteArray record(int day, int slot, const char* text) {
+    return QByteArray::number(day) + ',' + QByteArray::number(slot) + ",\"" + text + "\"\r\n";
+}
+
+} // namespace
+
+class TestAppointmentStore : public QObject {
+    Q_OBJECT
+private slots:
+    void loadDay_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("malformed");
+        QTest::newRow("no lines for the day")
+            << record(D - 1, 4, "Yesterday") + record(D + 1, 4, "Tomorrow") << QStringList{} << 0;
+        QTest::newRow("last line wins, even empty")
+            << record(D, 4, "Dentist") + record(D, 5, "a") + record(D, 4, "") + record(D, 5, "b")
+            << QStringList{"5=b"} << 0;
+        QTest::newRow("reminders and a blank kept as read")
+            << record(D, 30, "Wake") + record(D, 7, " ") << QStringList{"7= ", "30=Wake"} << 0;
+        QTest::newRow("commas, blanks before fields, bare LF")
+            << QByteArray("  46376 , 3 ,  \"Tea, cake, and more\" \n46376,9,\"x\"")
+            << QStringList{"3=Tea, cake, and more", "9=x"} << 0;
+        QTest::newRow("encoding per line") << QByteArray("46376,2,\"Caf\xE9\"\r\n46376,3,\"Caf\xC3\xA9\"\r\n")
+                                           << QStringList{"2=Caf\u00E9", "3=Caf\u00E9"} << 0;
+        QTest::newRow("blank lines are no records") << "\r\n   \r\n" + record(D, 1, "a") + "\n"
+                                                    << QStringList{"1=a"} << 0;
+        QTest::newRow("malformed lines skipped, good ones around them kept")
+            << record(D, 1, "before") + record(D, 34, "slot 34") + "garbage\r\n" + "46376,-1,\"x\"\r\n" +
+                   "46376,4,Dentist\r\n" + "46376,4,\"x\" junk\r\n" + "1234567890,4,\"x\"\r\n" +
+                   "46376,4\r\n" + record(D, 2, "after") + "46376,6,\"Den"
+            << QStringList{"1=before", "2=after"} << 8;
+    }
+    void loadDay() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, texts);
+        QFETCH(int, malformed);
+        TempWorkDir dir;
+        dir.write("apcal.dat", file);
+        const auto read = AppointmentStore::LoadDay(D);
+        QVERIFY(!read.failed);
+        QCOMPARE(filledSlots(read.texts), texts);
+        QCOMPARE(read.malformedLines, malformed);
+    }
+
+    void missingFileIsAnEmptyStore() {
+        TempWorkDir dir;
+        const auto read = AppointmentStore::LoadDay(D);
+        QVERIFY(!read.failed);
+        QCOMPARE(filledSlots(read.texts), QStringList{});
+        QCOMPARE(AppointmentStore::Purge(D).result.ok, true);
+        QCOMPARE(dir.files(), QStringList{});
+    }
+
+    void unreadableFileFails() {
+        TempWorkDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("apcal.dat"));
+        QVERIFY(AppointmentStore::LoadDay(D).failed);
+        QVERIFY(!AppointmentStore::Purge(D).result);
+    }
+
+    void saveDay_data() {
+        QTest::addColumn<bool>("monthView");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QStringList>("current");
+        QTest::addColumn<QByteArray>("appended");
+        QTest::newRow("unchanged appends nothing") << true << QStringList{"3=Dentist", "30=Wake"}
+                                                   << QStringList{"3=Dentist", "30=Wake"} << QByteArray();
+        QTest::newRow("changed slots in slot order") << true << QStringList{"3=Dentist", "5=Lunch"}
+                                                     << QStringList{"33=Call", "3=Dentist", "5=Tea, cake"}
+                                                     << record(D, 5, "Tea, cake") + record(D, 33, "Call");
+        QTest::newRow("never loaded: every non-empty slot")
+            << true << QStringList{} << QStringList{"0=Early", "7= ", "29=Late"}
+            << record(D, 0, "Early") + record(D, 7, " ") + record(D, 29, "Late");
+        QTest::newRow("month view marks an emptied slot with a blank")
+            << true << QStringList{"3=Dentist"} << QStringList{} << record(D, 3, " ");
+        QTest::newRow("erased mark already stored")
+            << true << QStringList{"3= "} << QStringList{} << QByteArray();
+        QTest::newRow("day planner records an emptied slot empty, owns slots 0-29 only")
+            << false << QStringList{"3=Dentist", "31=Wake"} << QStringList{"29=Late", "30=Wake", "31=Gone"}
+            << record(D, 3, "") + record(D, 29, "Late");
+        QTest::newRow("texts sanitised")
+            << false << QStringList{} << QStringList{"1=say \"hi\"\r\nnow"} << record(D, 1, "say 'hi'  now");
+    }
+    void saveDay() {
+        QFETCH(bool, monthView);
+        QFETCH(QStringList, loaded);
+        QFETCH(QStringList, current);
+        QFETCH(QByteArray, appended);
+        TempWorkDir dir;
+        const auto writing = monthView ? AppointmentStore::DayWriting::monthView()
+                                       : AppointmentStore::DayWriting::dayPlanner();
+        QVERIFY(AppointmentStore::SaveDay(D, slotsFrom(current), slotsFrom(loaded), writing));
+        QCOMPARE(dir.read("apcal.dat"), appended);
+        QCOMPARE(dir.exists("apcal.dat"), !appended.isEmpty());
+    }
+
+    void clearDay_data() {
+        QTest::addColumn<bool>("monthView");
+        QTest::addColumn<int>("slotCount");
+        QTest::newRow("month view") << true << 34;
+        QTest::newRow("day planner") << false << 30;
+    }
+    void clearDay() {
+        QFETCH(bool, monthView);
+        QFETCH(int, slotCount);
+        TempWorkDir dir;
+        const QByteArray before = record(D, 2, "Dentist") + record(D, 31, "Wake");
+        dir.write("apcal.dat", before);
+        const auto writing = monthView ? AppointmentStore::DayWriting::monthView()
+                                       : AppointmentStore::DayWriting::dayPlanner();
+        QVERIFY(AppointmentStore::ClearDay(D, writing));
+        QByteArray expected = before;
+        for (int slot = 0; slot < slotCount; ++slot)
+            expected += record(D, slot, "");
+        QCOMPARE(dir.read("apcal.dat"), expected);
+        QCOMPARE(filledSlots(AppointmentStore::LoadDay(D).texts),
+                 monthView ? QStringList{} : QStringList{"31=Wake"});
+    }
+
+    void appendLines() {
+        TempWorkDir dir;
+        QVERIFY(
+            AppointmentStore::AppendLines({{D + 7, 4, "Book club, Ann's"}, {D + 14, 4, "Book club, Ann's"}}));
+        QVERIFY(AppointmentStore::AppendLine({D, 0, "Run"}));
+        const QByteArray written = record(D + 7, 4, "Book club, Ann's") +
+                                   record(D + 14, 4, "Book club, Ann's") + record(D, 0, "Run");
+        QCOMPARE(dir.read("apcal.dat"), written);
+        QCOMPARE(filledSlots(AppointmentStore::LoadDay(D + 7).texts), QStringList{"4=Book club, Ann's"});
+
+        QVERIFY(!AppointmentStore::AppendLines({{D, 5, "fine"}, {D, 34, "no such slot"}}));
+        QVERIFY(!AppointmentStore::AppendLine({-1, 5, "no such day"}));
+        QCOMPARE(dir.read("apcal.dat"), written);
+    }
+
+    void purge() {
+        TempWorkDir dir;
+        dir.write("apcal.dat", record(D - 2, 1, "old") + record(D, 4, "Dentist") + "46376,4,\"again\"\n" +
+                                   record(D + 5, 30, "Wake") + record(D - 1, 2, "old") + "torn\r\n" +
+                                   record(D, 4, "Dentist") + "\r\n" + record(D + 1, 0, "Run"));
+        const auto purge = AppointmentStore::Purge(D);
+        QVERIFY(purge.result);
+        QCOMPARE(purge.keptLines, 5);
+        QCOMPARE(purge.droppedLines, 2);
+        QCOMPARE(purge.malformedLines, 1);
+        QCOMPARE(dir.read("apcal.dat"), record(D, 4, "Dentist") + record(D, 4, "again") +
+                                            record(D + 5, 30, "Wake") + record(D, 4, "Dentist") +
+                                            record(D + 1, 0, "Run"));
+        QCOMPARE(dir.files(), QStringList{"apcal.dat"});
+    }
+
+    void failedPurgeKeepsTheFile() {
+        TempWorkDir dir;
+        QByteArray before;
+        for (int i = 0; i < 100; ++i)
+            before += record(D + i % 3 - 1, i % kSlotCount, "A line of some length to keep");
+        dir.write("apcal.dat", before);
+        AppointmentStore::PurgeResult purge;
+        {
+            test::FileSizeLimit diskFull(100);
+            purge = AppointmentStore::Purge(D);
+        }
+        QVERIFY(!purge.result);
+        QCOMPARE(dir.read("apcal.dat"), before);
+        QCOMPARE(dir.files(), QStringList{"apcal.dat"});
+    }
+
+    void printReadEqualsDayByDayLoads() {
+        TempWorkDir dir;
+        dir.write("apcal.dat", record(D, 0, "a") + record(D + 1, 25, "last printed") +
+                                   record(D + 1, 26, "hidden") + record(D - 1, 3, "before") +
+                                   record(D + 2, 31, "Wake") + record(D, 0, "b") + "bad\r\n" +
+                                   record(D + 2, 5, "x") + record(D + 3, 5, "after") + record(D + 2, 5, ""));
+        const auto printed = AppointmentStore::ReadForPrinting(D, 3);
+        QCOMPARE(printed.days.size(), std::size_t(3));
+        QCOMPARE(printed.malformedLines, 1);
+        for (int i = 0; i < 3; ++i) {
+            SlotTexts expected = AppointmentStore::LoadDay(D + i).texts;
+            std::fill(expected.begin() + AppointmentStore::kPrintedSlots, expected.end(), QString());
+            QCOMPARE(filledSlots(printed.days[i]), filledSlots(expected));
+        }
+        QCOMPARE(filledSlots(printed.days[1]), QStringList{"25=last printed"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppointmentStore)
+#include "tst_appointmentstore.moc"
