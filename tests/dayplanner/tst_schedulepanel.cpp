@@ -98,6 +98,7 @@ private slots:
     void clickOnTargetOrPanelExplains();
     void clearRowsEmptiesShownSlots();
     void showScheduleRowsFollowsTheRegisteredPanel();
+    void framesSurviveRepaints();
 };
 
 void tst_SchedulePanel::layoutAndNames() {
@@ -427,6 +428,19 @@ void tst_SchedulePanel::showScheduleRowsFollowsTheRegisteredPanel() {
     setScheduleRowsTarget(h.panel);
     delete h.panel; // an unloaded Day Planner leaves nothing behind to refresh
     ShowScheduleRows();
+}
+
+void tst_SchedulePanel::framesSurviveRepaints() {
+    Harness h;
+    h.panel->drawFrames();
+    h.form.hide();
+    h.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+
+    const QColor shadow(128, 128, 128);
+    QCOMPARE(h.panel->grab().toImage().pixelColor(3, 0), shadow);
+    QCOMPARE(h.panel->Delpic->grab().toImage().pixelColor(0, 20), shadow);
+    QCOMPARE(h.panel->Delpic->grab().toImage().pixelColor(33, 20), standardColor(kBrightWhite));
 }
 
 QTEST_MAIN(tst_SchedulePanel)

@@ -84,6 +84,7 @@ private slots:
     void dropOnTaskBoxOnlyFocuses();
     void putInFirstEmptyRow();
     void loadedRowsReadBack();
+    void framesSurviveRepaints();
 };
 
 void tst_TaskListPanel::layoutAndNames() {
@@ -339,6 +340,21 @@ void tst_TaskListPanel::loadedRowsReadBack() {
     QCOMPARE(h.describe(2), QString(":* 7 ---"));
     QCOMPARE(h.describe(3), QString(" :  11 ---"));
     QCOMPARE(h.describe(4), kEmptyRow);
+}
+
+void tst_TaskListPanel::framesSurviveRepaints() {
+    Harness h;
+    h.panel->drawFrames();
+    h.form.hide();
+    h.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+
+    const QImage shown = h.panel->grab().toImage();
+    const QColor shadow(128, 128, 128);
+    QCOMPARE(shown.pixelColor(0, 200), shadow);  // the panel's sunken left edge
+    QCOMPARE(shown.pixelColor(100, 11), shadow); // above the first task box
+    QCOMPARE(shown.pixelColor(33, 11), shadow);  // left of the first priority box
+    QCOMPARE(shown.pixelColor(295, 200), standardColor(kBrightWhite));
 }
 
 QTEST_MAIN(tst_TaskListPanel)
