@@ -1,6 +1,7 @@
 #include "common/ColorTable.h"
 #include "common/Frames.h"
 #include "common/PictureBox.h"
+#include "support/WidgetPaint.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,18 +17,10 @@ struct Panel {
     PictureBox box;
     Panel() {
         box.resize(200, 80);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(test::showExposed(box));
     }
-    QColor at(int x, int y) { return box.grab().toImage().pixelColor(x, y); }
+    QColor at(int x, int y) { return test::shownImage(box).pixelColor(x, y); }
 };
-
-void coverAndUncover(QWidget& widget) {
-    widget.hide();
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    widget.repaint();
-}
 
 } // namespace
 
@@ -50,20 +43,20 @@ void tst_PictureBox::persistentImageSurvivesRepaints() {
     SinkBox(panel.box, 1);
     panel.box.setAutoRedraw(false);
 
-    const QImage before = panel.box.grab().toImage();
-    coverAndUncover(panel.box);
-    const QImage after = panel.box.grab().toImage();
+    const QImage before = test::shownImage(panel.box);
+    const QImage after = test::coverAndUncover(panel.box);
     QCOMPARE(after, before);
 
     // Sunken: dark gray above and left, white below and right, the panel's gray inside.
-    QCOMPARE(after.pixelColor(0, 0), kShadowColor);
-    QCOMPARE(after.pixelColor(100, 0), kShadowColor);
-    QCOMPARE(after.pixelColor(0, 40), kShadowColor);
-    QCOMPARE(after.pixelColor(0, 79), kShadowColor);
-    QCOMPARE(after.pixelColor(199, 0), kHighlightColor);
-    QCOMPARE(after.pixelColor(199, 40), kHighlightColor);
-    QCOMPARE(after.pixelColor(100, 79), kHighlightColor);
-    QCOMPARE(after.pixelColor(100, 40), standardColor(kLightGray));
+    QCOMPARE(test::pixelMismatches(after, {{{0, 0}, kShadowColor},
+                                           {{100, 0}, kShadowColor},
+                                           {{0, 40}, kShadowColor},
+                                           {{0, 79}, kShadowColor},
+                                           {{199, 0}, kHighlightColor},
+                                           {{199, 40}, kHighlightColor},
+                                           {{100, 79}, kHighlightColor},
+                                           {{100, 40}, standardColor(kLightGray)}}),
+             QString());
 }
 
 void tst_PictureBox::otherDrawingLastsOneRepaint() {
@@ -110,12 +103,11 @@ void tst_PictureBox::coordinates() {
 
     panel.box.setAutoRedraw(true);
     panel.box.drawLine(from, to, kRed);
-    const QImage image = panel.box.grab().toImage();
-    QCOMPARE(image.pixelColor(10, 5), kRed);
-    QCOMPARE(image.pixelColor(20, 5), kRed);
-    QCOMPARE(image.pixelColor(9, 5), standardColor(kLightGray));
-    QCOMPARE(image.pixelColor(21, 5), standardColor(kLightGray));
-    QCOMPARE(image.pixelColor(15, 4), standardColor(kLightGray));
+    const QImage image = test::shownImage(panel.box);
+    const QColor gray = standardColor(kLightGray);
+    QCOMPARE(test::pixelMismatches(
+                 image, {{{10, 5}, kRed}, {{20, 5}, kRed}, {{9, 5}, gray}, {{21, 5}, gray}, {{15, 4}, gray}}),
+             QString());
 }
 
 // Text is printed from its top-left corner in the fore colour and covers no more than the size
@@ -130,7 +122,7 @@ void tst_PictureBox::textStaysInItsMeasuredBox() {
     const QRect measured(10, 10, panel.box.textWidth(text), panel.box.textHeight(text));
     QVERIFY(measured.width() > 0 && measured.height() > 0);
 
-    const QImage image = panel.box.grab().toImage();
+    const QImage image = test::shownImage(panel.box);
     int inside = 0;
     int bluish = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -153,10 +145,10 @@ void tst_PictureBox::pictureOverBackColor() {
     picture.fill(kRed);
     panel.box.setPicture(picture);
     panel.box.setBackColor(standardColor(kYellow));
-    QCOMPARE(panel.at(0, 0), kRed);
-    QCOMPARE(panel.at(3, 2), kRed);
-    QCOMPARE(panel.at(4, 2), standardColor(kYellow));
-    QCOMPARE(panel.at(3, 3), standardColor(kYellow));
+    const QColor yellow = standardColor(kYellow);
+    QCOMPARE(test::pixelMismatches(test::shownImage(panel.box),
+                                   {{{0, 0}, kRed}, {{3, 2}, kRed}, {{4, 2}, yellow}, {{3, 3}, yellow}}),
+             QString());
 }
 
 void tst_PictureBox::mouseSignals() {
