@@ -1,0 +1,103 @@
+#include "dayplanner/DayPrintout.h"
+#include "dayplanner/ScheduleTimes.h"
+
+#include "support/TestDoubles.h"
+
+#include <QTest>
+
+using namespace quillo;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Sunday, Dec 20, 2026");
+
+std::array<QString, kScheduleSlots> timeLabels() {
+    std::array<QString, kScheduleSlots> labels;
+    ScheduleTimes::fill(labels);
+    return labels;
+}
+
+QString blanks(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+
+// The recording printer's page is 12000 twips wide and its characters 100 twips: centred text starts
+// at 6000 twips less half its width.
+QString centred(const QString& text) {
+    return blanks((6000 - int(text.size()) * 50) / 100) + text;
+}
+
+// The lines a day prints, built from the layout of the page.
+QStringList expectedLines(const TaskRows& rows, const SlotTexts& daySlots) {
+    QStringList lines{"", "", centred(kCaption), "", "     Pioroity  Task/Goal ", ""};
+    for (const TaskRow& row : rows)
+        lines << blanks(10) + row.priority + blanks(4) + row.text;
+    lines << "" << centred(QStringLiteral("Schedule:")) << "";
+    const auto labels = timeLabels();
+    for (int s = 0; s < kScheduleSlots; ++s)
+        lines << blanks(5) + labels[s] + blanks(4) + daySlots[s];
+    return lines;
+}
+
+} // namespace
+
+class TestDayPrintout : public QObject {
+    Q_OBJECT
+private slots:
+    void printsTheDay();
+    void printsAnEmptyDay();
+    void reportsAFailedDocument();
+};
+
+void TestDayPrintout::printsTheDay() {
+    TaskRows rows;
+    rows[0] = {QStringLiteral("Write report"), false, QStringLiteral("1")};
+    rows[1] = {QStringLiteral("Posted letters"), true, QStringLiteral("2")};
+    rows[13] = {QStringLiteral("No priority"), false, QString()};
+    SlotTexts daySlots;
+    daySlots[0] = QStringLiteral("Breakfast");
+    daySlots[12] = QStringLiteral("Lunch with Ann");
+    daySlots[29] = QStringLiteral("Late call");
+    daySlots[30] = QStringLiteral("Reminders are not printed");
+
+    test::RecordingPrinter printer;
+    QVERIFY(DayPrintout::print(printer, kCaption, rows, timeLabels(), daySlots));
+
+    const QStringList lines = printer.lines();
+    QCOMPARE(lines.size(), 2 + 1 + 3 + kTaskRows + 3 + kScheduleSlots);
+    QCOMPARE(lines, expectedLines(rows, daySlots));
+    QCOMPARE(lines[6], QStringLiteral("          1    Write report"));
+    QCOMPARE(lines[23], QStringLiteral("      7:00    Breakfast"));
+    QCOMPARE(lines[35], QStringLiteral("      1:00    Lunch with Ann"));
+
+    // Centred at half the page width less half the text's width.
+    const auto at = [&](const QString& text) {
+        for (const auto& piece : printer.pieces)
+            if (piece.text == text)
+                return piece.x;
+        return -1;
+    };
+    QCOMPARE(at(kCaption), 6000 - 1000);
+    QCOMPARE(at(QStringLiteral("Schedule:")), 6000 - 450);
+    QCOMPARE(printer.documents, 1);
+    QCOMPARE(printer.log.last(), QStringLiteral("enddoc"));
+}
+
+void TestDayPrintout::printsAnEmptyDay() {
+    test::RecordingPrinter printer;
+    QVERIFY(DayPrintout::print(printer, kCaption, TaskRows{}, timeLabels(), SlotTexts{}));
+    const QStringList lines = printer.lines();
+    QCOMPARE(lines, expectedLines(TaskRows{}, SlotTexts{}));
+    QCOMPARE(lines.mid(6, kTaskRows), QStringList(kTaskRows, blanks(14)));
+    QCOMPARE(lines.last(), QStringLiteral("      9:30    "));
+}
+
+void TestDayPrintout::reportsAFailedDocument() {
+    test::RecordingPrinter printer;
+    printer.failEndDoc = true;
+    QVERIFY(!DayPrintout::print(printer, kCaption, TaskRows{}, timeLabels(), SlotTexts{}));
+    QCOMPARE(printer.documents, 1);
+}
+
+QTEST_GUILESS_MAIN(TestDayPrintout)
+#include "tst_dayprintout.moc"

@@ -1,0 +1,158 @@
+#include "app/Globals.h"
+#include "help/HelpViewer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quillo;
+
+namespace {
+
+// What a module does before it opens the viewer: topics 0 to last.
+void fillTopics(const QString& module, int last) {
+    for (int i = 0; i <= last; ++i) {
+        HelpTitles[i] = QStringLiteral("%1 topic %2").arg(module).arg(i);
+        HelpTexts[i] =
+            i == 0 ? QString() : QStringLiteral("%1 text %2\r\n\r\nsecond paragraph").arg(module).arg(i);
+    }
+    HelpCount = qint16(last);
+}
+
+QString shownText(const HelpViewer& viewer) {
+    return viewer.findChild<QPlainTextEdit*>(QStringLiteral("DetailDisplay"))->toPlainText();
+}
+
+QComboBox* list(const HelpViewer& viewer) {
+    return viewer.findChild<QComboBox*>(QStringLiteral("DetailList"));
+}
+
+void clickPutAway(HelpViewer& viewer) {
+    QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+}
+
+void deleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestHelpViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void showsTheTopics();
+    void downKeyStepsThroughTopics();
+    void putAwayClearsTheTopics();
+    void modalViewerReturnsOnPutAway();
+};
+
+void TestHelpViewer::cleanup() {
+    for (int i = 0; i < kHelpEntries; ++i) {
+        HelpTitles[i].clear();
+        HelpTexts[i].clear();
+    }
+    HelpCount = 0;
+}
+
+void TestHelpViewer::showsTheTopics() {
+    fillTopics(QStringLiteral("Projects"), 15);
+    QPointer viewer = new HelpViewer(QStringLiteral(" Project Detail Functions "));
+    viewer->showModeless();
+
+    QCOMPARE(viewer->objectName(), QStringLiteral("Detail"));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral(" Project Detail Functions "));
+    QCOMPARE(list(*viewer)->count(), 16);
+    QCOMPARE(list(*viewer)->itemText(15), QStringLiteral("Projects topic 15"));
+    QCOMPARE(list(*viewer)->currentIndex(), 0);
+    QCOMPARE(shownText(*viewer), QString());
+    QVERIFY(!list(*viewer)->isEditable());
+    QVERIFY(viewer->findChild<QPlainTextEdit*>(QStringLiteral("DetailDisplay"))->isReadOnly());
+    QCOMPARE(viewer->findChild<QPushButton*>(QStringLiteral("howtoButton"))->text(),
+             QStringLiteral("&How To's"));
+    QCOMPARE(viewer->findChild<QPushButton*>(QStringLiteral("Command2"))->text(),
+             QStringLiteral("Put Awa&y "));
+    QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Use Down Arrow Key to step through all instruction"));
+
+    const Qt::WindowFlags flags = viewer->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(viewer->size(), QSize(379, 313));
+
+    // Escape does not close it: only Put Away does.
+    QTest::keyClick(list(*viewer), Qt::Key_Escape);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(HelpCount, qint16(15));
+
+    HelpViewer untitled;
+    QCOMPARE(untitled.windowTitle(), QStringLiteral("Help"));
+    delete viewer.data();
+}
+
+void TestHelpViewer::downKeyStepsThroughTopics() {
+    fillTopics(QStringLiteral("Contacts"), 3);
+    HelpViewer viewer;
+    viewer.showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    for (int i = 1; i <= 3; ++i) {
+        QTest::keyClick(list(viewer), Qt::Key_Down);
+        QCOMPARE(shownText(viewer), QStringLiteral("Contacts text %1\n\nsecond paragraph").arg(i));
+    }
+    QTest::keyClick(list(viewer), Qt::Key_Down); // the last topic stays
+    QCOMPARE(list(viewer)->currentIndex(), 3);
+    QTest::keyClick(list(viewer), Qt::Key_Up);
+    QCOMPARE(shownText(viewer), QStringLiteral("Contacts text 2\n\nsecond paragraph"));
+}
+
+void TestHelpViewer::putAwayClearsTheTopics() {
+    fillTopics(QStringLiteral("Projects"), 15);
+    QPointer first = new HelpViewer;
+    first->showModeless();
+    clickPutAway(*first);
+    deleteClosedWindows();
+    QVERIFY(first.isNull());
+    for (int i = 0; i <= 15; ++i)
+        QVERIFY(HelpTitles[i].isEmpty() && HelpTexts[i].isEmpty());
+
+    // The next module appends its pieces to empty entries and shows only its own topics.
+    for (int i = 0; i <= 2; ++i) {
+        HelpTitles[i] += QStringLiteral("Calendar topic %1").arg(i);
+        HelpTexts[i] += QStringLiteral("Calendar text %1").arg(i);
+    }
+    HelpCount = 2;
+    QPointer second = new HelpViewer;
+    second->showModeless();
+    QCOMPARE(list(*second)->count(), 3);
+    QCOMPARE(shownText(*second), QStringLiteral("Calendar text 0"));
+    list(*second)->setCurrentIndex(2);
+    QCOMPARE(shownText(*second), QStringLiteral("Calendar text 2"));
+
+    // The window manager's close puts it away just the same.
+    second->close();
+    deleteClosedWindows();
+    QVERIFY(second.isNull());
+    QVERIFY(HelpTitles[0].isEmpty() && HelpTexts[2].isEmpty());
+}
+
+void TestHelpViewer::modalViewerReturnsOnPutAway() {
+    fillTopics(QStringLiteral("Calendar"), 4);
+    QPointer viewer = new HelpViewer(QStringLiteral(" Calendar Help "));
+    bool wasModal = false;
+    QTimer::singleShot(0, viewer, [&] {
+        wasModal = viewer->isModal() && viewer->isVisible();
+        clickPutAway(*viewer);
+    });
+    viewer->showModal();
+    QVERIFY(wasModal);
+    QVERIFY(HelpTitles[4].isEmpty());
+    deleteClosedWindows();
+    QVERIFY(viewer.isNull());
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"
