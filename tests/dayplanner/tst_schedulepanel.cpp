@@ -8,6 +8,7 @@
 
 #include "support/TempWorkDir.h"
 #include "support/TestPlatform.h"
+#include "support/WidgetPaint.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -433,14 +434,13 @@ void tst_SchedulePanel::showScheduleRowsFollowsTheRegisteredPanel() {
 void tst_SchedulePanel::framesSurviveRepaints() {
     Harness h;
     h.panel->drawFrames();
-    h.form.hide();
-    h.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    QVERIFY(!test::coverAndUncover(h.form).isNull());
 
     const QColor shadow(128, 128, 128);
-    QCOMPARE(h.panel->grab().toImage().pixelColor(3, 0), shadow);
-    QCOMPARE(h.panel->Delpic->grab().toImage().pixelColor(0, 20), shadow);
-    QCOMPARE(h.panel->Delpic->grab().toImage().pixelColor(33, 20), standardColor(kBrightWhite));
+    QString wrong = test::pixelMismatches(test::shownImage(*h.panel), {{{3, 0}, shadow}});
+    wrong += test::pixelMismatches(test::shownImage(*h.panel->Delpic),
+                                   {{{0, 20}, shadow}, {{33, 20}, standardColor(kBrightWhite)}});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(tst_SchedulePanel)

@@ -4,6 +4,7 @@
 #include "dayplanner/TaskSort.h"
 
 #include "support/TestPlatform.h"
+#include "support/WidgetPaint.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -345,16 +346,15 @@ void tst_TaskListPanel::loadedRowsReadBack() {
 void tst_TaskListPanel::framesSurviveRepaints() {
     Harness h;
     h.panel->drawFrames();
-    h.form.hide();
-    h.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    QVERIFY(!test::coverAndUncover(h.form).isNull());
 
-    const QImage shown = h.panel->grab().toImage();
     const QColor shadow(128, 128, 128);
-    QCOMPARE(shown.pixelColor(0, 200), shadow);  // the panel's sunken left edge
-    QCOMPARE(shown.pixelColor(100, 11), shadow); // above the first task box
-    QCOMPARE(shown.pixelColor(33, 11), shadow);  // left of the first priority box
-    QCOMPARE(shown.pixelColor(295, 200), standardColor(kBrightWhite));
+    const QString wrong = test::pixelMismatches(test::shownImage(*h.panel),
+                                                {{{0, 200}, shadow},  // the panel's sunken left edge
+                                                 {{100, 11}, shadow}, // above the first task box
+                                                 {{33, 11}, shadow},  // left of the first priority box
+                                                 {{295, 200}, standardColor(kBrightWhite)}});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(tst_TaskListPanel)
