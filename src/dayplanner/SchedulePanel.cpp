@@ -1,0 +1,251 @@
+#include "dayplanner/SchedulePanel.h"
+
+#include "calendar/AppointmentStore.h"
+#include "common/ColorTable.h"
+#include "common/DayNumber.h"
+#include "common/DragDrop.h"
+#include "common/ErrorMessages.h"
+#include "common/Frames.h"
+#include "common/Twips.h"
+#include "dayplanner/EntryBox.h"
+#include "dayplanner/TaskListPanel.h"
+#include "platform/Platform.h"
+
+#include <QPushButton>
+
+namespace quillo {
+
+namespace {
+
+constexpr int kLastRow = kScheduleRows - 1;
+
+// Rows 0 to 2 sit a little closer together than the rest.
+constexpr int rowTop(int r) {
+    constexpr int kFirstTops[3] = {135, 420, 720};
+    return r < 3 ? kFirstTops[r] : 720 + 300 * (r - 2);
+}
+
+// The last two rows make room for the delete target.
+constexpr int skedWidth(int r) {
+    return r >= 16 ? 3240 : 3675;
+}
+
+const QString kWindow = QStringLiteral("form1");
+const QString kTasks = QStringLiteral("Text2");
+const QString kRows = QStringLiteral("sked");
+
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+QPushButton* stripButton(QWidget* strip, const char* name, const QString& caption, int left, int top,
+                         int width) {
+    auto* button = new QPushButton(caption, strip);
+    button->setObjectName(QLatin1String(name));
+    placeByTwips(*button, left, top, width, 255);
+    return button;
+}
+
+} // namespace
+
+SchedulePanel::SchedulePanel(QWidget* form, QWidget* strip)
+    : PictureBox(form), planDay_(DayNumber::fromDate(clock().now().date())) {
+    setObjectName(QStringLiteral("Picture6"));
+    placeByTwips(*this, 4695, 915, 4770, 5655);
+    setBackColor(standardColor(kLightGray));
+    connect(this, &PictureBox::clicked, this, &SchedulePanel::Picture6_Click);
+
+    for (int r = 0; r < kScheduleRows; ++r) {
+        Text5[r] = new EntryBox(this);
+        Text5[r]->setObjectName(indexed("Text5", r));
+        Text5[r]->setReadOnly(true);
+        Text5[r]->setFocusPolicy(Qt::NoFocus);
+        Text5[r]->setBackColor(kDarkCyan);
+        placeByTwips(*Text5[r], 120, rowTop(r), 690, 315);
+
+        sked[r] = new EntryBox(this);
+        sked[r]->setObjectName(indexed("sked", r));
+        sked[r]->setBackColor(kLightCyan);
+        placeByTwips(*sked[r], 795, rowTop(r), skedWidth(r), 315);
+        connect(sked[r], &QLineEdit::textChanged, this, [this, r] { sked_Change(r); });
+        connect(sked[r], &EntryBox::gotFocus, this, [this, r] { sked_GotFocus(r); });
+        connect(sked[r], &EntryBox::lostFocus, this, [this, r] { sked_LostFocus(r); });
+        connect(sked[r], &EntryBox::keyDown, this, [this, r](int key) { sked_KeyDown(r, key); });
+        DragDrop::makeSource(
+            sked[r],
+            [this, r] {
+                return DragSource{kWindow, kRows, r, sked[r]->text()};
+            },
+            [] { return TaskListPanel::dragImage(); });
+        DragDrop::makeTarget(sked[r], [this, r](const DragSource& source) { sked_DragDrop(r, source); });
+    }
+    const QList<QWidget*> chain = tabChain();
+    for (qsizetype k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+
+    Picture4 = new PictureBox(this);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    placeByTwips(*Picture4, 4005, 4950, 735, 750);
+    DragDrop::makeTarget(Picture4, [this](const DragSource& source) { Picture4_DragDrop(source); });
+
+    Delpic = new PictureBox(Picture4);
+    Delpic->setObjectName(QStringLiteral("Delpic"));
+    placeByTwips(*Delpic, 180, 180, 510, 510);
+    Delpic->setPicture(QPixmap(QStringLiteral(":/delarrow.xpm")));
+    DragDrop::makeTarget(Delpic, [this](const DragSource& source) { Delpic_DragDrop(source); });
+    connect(Delpic, &PictureBox::clicked, this, &SchedulePanel::Delpic_Click);
+
+    skedown = stripButton(strip, "skedown", QStringLiteral("&Top"), 6675, 105, 615);
+    skedup = stripButton(strip, "skedup", QStringLiteral("&Bot."), 6675, 345, 615);
+    skdn = stripButton(strip, "skdn", QStringLiteral("/\\"), 7305, 105, 240);
+    skup = stripButton(strip, "skup", QStringLiteral("\\/"), 7305, 345, 240);
+    Command6 = stripButton(strip, "Command6", QStringLiteral(" Cl&ear "), 7560, 105, 735);
+    connect(skedown, &QPushButton::clicked, this, &SchedulePanel::skedown_Click);
+    connect(skedup, &QPushButton::clicked, this, &SchedulePanel::skedup_Click);
+    connect(skdn, &QPushButton::clicked, this, &SchedulePanel::skdn_Click);
+    connect(skup, &QPushButton::clicked, this, &SchedulePanel::skup_Click);
+    connect(Command6, &QPushButton::clicked, this, &SchedulePanel::Command6_Click);
+}
+
+void SchedulePanel::scrollTo(int topSlot) {
+    TopSlot = qint16(topSlot);
+    showRows();
+}
+
+void SchedulePanel::skedown_Click() {
+    scrollTo(0);
+}
+
+void SchedulePanel::skedup_Click() {
+    scrollTo(kMaxTopSlot);
+}
+
+void SchedulePanel::skdn_Click() {
+    if (TopSlot > 0)
+        scrollTo(TopSlot - 1);
+}
+
+void SchedulePanel::skup_Click() {
+    if (TopSlot < kMaxTopSlot)
+        scrollTo(TopSlot + 1);
+}
+
+void SchedulePanel::sked_Change(int r) {
+    TodaySlots[std::size_t(r + TopSlot)] = sked[r]->text();
+}
+
+void SchedulePanel::sked_GotFocus(int r) {
+    sked[r]->setBackColor(kYellow);
+}
+
+void SchedulePanel::sked_LostFocus(int r) {
+    sked[r]->setBackColor(kLightCyan);
+    sked_Change(r);
+}
+
+void SchedulePanel::sked_KeyDown(int r, int key) {
+    if (key == Qt::Key_Down) {
+        if (r == kLastRow)
+            skup_Click();
+        else
+            focusRow(r + 1);
+    } else if (key == Qt::Key_Up) {
+        if (r == 0)
+            skdn_Click();
+        else
+            focusRow(r - 1);
+    }
+}
+
+void SchedulePanel::sked_DragDrop(int r, const DragSource& source) {
+    sked[r]->setFocus(Qt::MouseFocusReason);
+    if (source.text == sked[r]->text())
+        return; // a click drops a box on itself
+    sked[r]->setText(source.text);
+    if (source.is(kWindow, kRows) && source.index != r)
+        eraseRow(source.index); // a move; anything else dropped here is a copy
+}
+
+void SchedulePanel::Delpic_DragDrop(const DragSource& source) {
+    // Only schedule entries are deleted here; a task stays in its list.
+    if (source.is(kWindow, kRows))
+        eraseRow(source.index);
+}
+
+void SchedulePanel::Picture4_DragDrop(const DragSource& source) {
+    Delpic_DragDrop(source);
+}
+
+void SchedulePanel::Delpic_Click() {
+    dialogs().messageBox(QStringLiteral(
+        " This arrow icon is a drag and drop 'target'. Drag and drop Scedule items here to delete."));
+}
+
+void SchedulePanel::Picture6_Click() {
+    Delpic_Click();
+}
+
+void SchedulePanel::Command6_Click() {
+    const MsgResult answer = dialogs().messageBox(
+        QStringLiteral("This will clear the contents of today's SCHEDULE...are you sure?"),
+        QStringLiteral("Clear?"), MsgButtons::YesNo, MsgIcon::Exclamation);
+    if (answer != MsgResult::Yes)
+        return;
+    for (int s = 0; s < kScheduleSlots; ++s)
+        TodaySlots[std::size_t(s)].clear();
+    if (!AppointmentStore::ClearDay(planDay_, AppointmentStore::DayWriting::dayPlanner()))
+        ShowSaveError();
+    for (EntryBox* box : sked)
+        box->clear();
+}
+
+void SchedulePanel::eraseRow(int q) {
+    if (q < 0 || q >= kScheduleRows)
+        return;
+    const int slot = q + TopSlot;
+    TodaySlots[std::size_t(slot)].clear();
+    sked[q]->clear();
+    // An emptied slot is not written by the next save, so the store hears of it now.
+    if (!AppointmentStore::AppendLine({planDay_, slot, QString()}))
+        ShowSaveError();
+}
+
+void SchedulePanel::showRows() {
+    for (int r = 0; r < kScheduleRows; ++r) {
+        Text5[r]->setText(TimeLabels[std::size_t(r + TopSlot)]);
+        sked[r]->setText(TodaySlots[std::size_t(r + TopSlot)]);
+    }
+}
+
+void SchedulePanel::clearRows() {
+    for (int r = 0; r < kScheduleRows; ++r) {
+        sked[r]->clear();
+        sked_Change(r); // also when the box was empty already
+    }
+}
+
+void SchedulePanel::setPlanDay(int dayNumber) {
+    planDay_ = dayNumber;
+}
+
+void SchedulePanel::drawFrames() {
+    for (PictureBox* box : {static_cast<PictureBox*>(Delpic), static_cast<PictureBox*>(this)}) {
+        const bool wasPersistent = box->autoRedraw();
+        box->setAutoRedraw(true);
+        SinkBox(*box, kSingleRing);
+        box->setAutoRedraw(wasPersistent);
+    }
+}
+
+QList<QWidget*> SchedulePanel::tabChain() const {
+    QList<QWidget*> chain;
+    for (EntryBox* box : sked)
+        chain << box;
+    return chain;
+}
+
+void SchedulePanel::focusRow(int r) {
+    sked[r]->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace quillo
