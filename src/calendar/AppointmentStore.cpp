@@ -74,6 +74,7 @@ AppointmentStore::DayRead AppointmentStore::LoadDay(int day) {
     DayRead result;
     static_cast<ReadReport&>(result) = std::move(read);
     result.texts = std::move(read.days.front());
+    result.present = read.present.front();
     return result;
 }
 
@@ -84,6 +85,7 @@ AppointmentStore::DaysRead AppointmentStore::ReadForPrinting(int firstDay, int c
 AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, int slotLimit) {
     DaysRead read;
     read.days.resize(std::max(count, 0));
+    read.present.resize(read.days.size());
     QFile file;
     const auto status = DataFile::openForReading(kFileName, file, read.error);
     if (status != DataFile::ReadStatus::Ok) {
@@ -103,8 +105,10 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
         case LineKind::Record:
             const qint64 offset = qint64(record.day) - firstDay;
             // Later lines overwrite earlier ones: the last line for a day and slot wins.
-            if (offset >= 0 && offset < count && record.slot < slotLimit)
+            if (offset >= 0 && offset < count && record.slot < slotLimit) {
                 read.days[offset][record.slot] = TextCodec::decodeLine(record.text);
+                read.present[offset][record.slot] = true;
+            }
             break;
         }
     }

@@ -45,9 +45,12 @@ public:
     };
     struct DayRead : ReadReport {
         SlotTexts texts; // as read: both the current and the loaded texts of the day
+        // Whether any line named the slot; a reminder line with an empty text still counts.
+        std::array<bool, kSlotCount> present{};
     };
     struct DaysRead : ReadReport {
         std::vector<SlotTexts> days; // day firstDay + i at index i
+        std::vector<std::array<bool, kSlotCount>> present;
     };
     struct PurgeResult {
         FileResult result;
