@@ -7,7 +7,12 @@
 
 #include <QFile>
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillo {
 
@@ -17,50 +22,156 @@ constexpr qsizetype kWriteChunk = 1024 * 1024;
 
 enum class LineKind { Record, Blank, Malformed };
 
-struct RecordView {
+struct JournalLine {
+    LineKind kind = LineKind::Blank;
     int day = 0;
     int slot = 0;
-    QByteArrayView text; // undecoded
+    QByteArrayView text;    // undecoded
+    QByteArrayView content; // of a record: the line without its line end
 };
 
-// Reads `day,slot,"text"` with blanks allowed around the fields, without copying or decoding: most
-// lines of a scan belong to other days and only need to be told apart from broken ones.
-LineKind parseRecord(QByteArrayView line, RecordView& record) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return unsigned(c - '0') < 10;
+}
+
+// The number of bits set, up to 3: a line holds two quotes or is broken, so more need no counting
+// (and the build targets processors without a population count instruction).
+int fewBits(quint64 bits) {
+    int count = bits != 0;
+    bits &= bits - 1;
+    count += bits != 0;
+    bits &= bits - 1;
+    return count + (bits != 0);
+}
+
+// Where the line feeds and the double quotes stand among n <= 64 bytes: bit i for byte i.
+struct ByteMasks {
+    quint64 lineFeeds = 0;
+    quint64 quotes = 0;
+};
+
+Q_ALWAYS_INLINE ByteMasks masksOf(const char* p, qsizetype n) {
+    ByteMasks masks;
+#if defined(__SSE2__)
+    if (n == 64) {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const __m128i quote = _mm_set1_epi8('"');
+        for (int part = 0; part < 4; ++part) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+            masks.lineFeeds |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))))
+                               << 16 * part;
+            masks.quotes |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)))) << 16 * part;
+        }
+        return masks;
+    }
+#endif
+    for (qsizetype i = 0; i < n; ++i) {
+        masks.lineFeeds |= quint64(p[i] == '\n') << i;
+        masks.quotes |= quint64(p[i] == '"') << i;
+    }
+    return masks;
+}
+
+// The general reading of readLine: blanks around the fields, leading zeros, or a broken line.
+void readLineInFull(const char* const start, const char* end, int quotes, JournalLine& line) {
+    const char* p = start;
+    line.kind = LineKind::Malformed;
     const auto skipBlanks = [&] {
-        while (p < end && (*p == ' ' || *p == '\t'))
+        while (p < end && isBlank(*p))
             ++p;
     };
     // Decimal digits and the comma after them; nine digits at most, so no value overflows.
-    const auto numberField = [&](int& value) {
+    const auto numberField = [&](int& field) {
         skipBlanks();
         const char* const digits = p;
-        value = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - digits < 9)
+        int value = 0;
+        while (p < end && isDigit(*p) && p - digits < 9)
             value = value * 10 + (*p++ - '0');
-        if (p == digits || (p < end && *p >= '0' && *p <= '9'))
+        field = value;
+        if (p == digits || (p < end && isDigit(*p)))
             return false;
         skipBlanks();
         return p < end && *p++ == ',';
     };
+    skipBlanks();
+    if (p == end) {
+        line.kind = LineKind::Blank;
+        return;
+    }
+    if (!numberField(line.day) || !numberField(line.slot) || line.slot >= kSlotCount)
+        return;
+    skipBlanks();
+    while (end > p && isBlank(end[-1]))
+        --end;
+    if (quotes != 2 || end - p < 2 || *p != '"' || end[-1] != '"')
+        return;
+    line.kind = LineKind::Record;
+    line.text = QByteArrayView(p + 1, end - 1);
+    line.content = QByteArrayView(start, end);
+}
 
-    skipBlanks();
-    if (p == end)
-        return LineKind::Blank;
-    if (!numberField(record.day) || !numberField(record.slot) || record.slot >= kSlotCount)
-        return LineKind::Malformed;
-    skipBlanks();
-    if (p == end || *p != '"')
-        return LineKind::Malformed;
-    ++p;
-    const auto* close = static_cast<const char*>(std::memchr(p, '"', end - p));
-    if (!close)
-        return LineKind::Malformed;
-    record.text = QByteArrayView(p, close - p);
-    p = close + 1;
-    skipBlanks();
-    return p == end ? LineKind::Record : LineKind::Malformed;
+// Reads [start, end), one line without its line feed and holding `quotes` double quotes (3 for
+// three or more), as `day,slot,"text"`. Nothing is copied or decoded: most lines of a scan belong
+// to other days and only need to be told apart from broken ones. A record holds exactly two
+// quotes, the last one closing the line, so the text itself is never scanned.
+Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quotes, JournalLine& line) {
+    if (end > start && end[-1] == '\r')
+        --end;
+    // The form every writer produces, `46376,4,"Dentist"`, with few branches.
+    const char* p = start;
+    int day = 0;
+    while (p < end && isDigit(*p) && p - start < 9)
+        day = day * 10 + (*p++ - '0');
+    if (p > start && end - p >= 5 && p[0] == ',' && isDigit(p[1])) {
+        const bool twoDigits = isDigit(p[2]);
+        const int slot = twoDigits ? (p[1] - '0') * 10 + (p[2] - '0') : p[1] - '0';
+        const char* const open = p + (twoDigits ? 4 : 3);
+        if (open[-1] == ',' && open[0] == '"' && quotes == 2 && end[-1] == '"' && end - open >= 2 &&
+            slot < kSlotCount) {
+            line = {LineKind::Record, day, slot, QByteArrayView(open + 1, end - 1),
+                    QByteArrayView(start, end)};
+            return;
+        }
+    }
+    readLineInFull(start, end, quotes, line);
+}
+
+// Calls onLine for every line of the journal until it returns false; false when the file could
+// not be read to its end. The line feeds come from masks of 64 bytes at a time, so where a line
+// starts never waits for the reading of the line before it.
+template <typename OnLine> bool forEachLine(QIODevice& file, OnLine&& onLine) {
+    LineBlockReader reader(file);
+    QByteArrayView run;
+    JournalLine line;
+    while (reader.nextLines(run)) {
+        const char* const base = run.data();
+        const char* lineStart = base;
+        int quotes = 0;
+        for (qsizetype at = 0; at < run.size(); at += 64) {
+            auto [lineFeeds, quoteBits] = masksOf(base + at, std::min<qsizetype>(64, run.size() - at));
+            for (; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
+                const int bit = std::countr_zero(lineFeeds);
+                const quint64 before = (quint64(1) << bit) - 1;
+                quotes += fewBits(quoteBits & before);
+                quoteBits &= ~before;
+                readLine(lineStart, base + at + bit, quotes, line);
+                if (!onLine(line))
+                    return true;
+                lineStart = base + at + bit + 1;
+                quotes = 0;
+            }
+            quotes += fewBits(quoteBits);
+        }
+        if (lineStart < base + run.size()) { // the last line of the file, without its line end
+            readLine(lineStart, base + run.size(), quotes, line);
+            if (!onLine(line))
+                return true;
+        }
+    }
+    return !reader.failed();
 }
 
 bool writeAll(QIODevice& out, const QByteArray& bytes) {
@@ -92,27 +203,20 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
         read.failed = status == DataFile::ReadStatus::Failed;
         return read;
     }
-    LineBlockReader lines(file);
-    QByteArrayView line;
-    RecordView record;
-    while (lines.next(line)) {
-        switch (parseRecord(line, record)) {
-        case LineKind::Malformed:
+    const bool readToEnd = forEachLine(file, [&](const JournalLine& line) {
+        if (line.kind == LineKind::Malformed) {
             ++read.malformedLines;
-            break;
-        case LineKind::Blank:
-            break;
-        case LineKind::Record:
-            const qint64 offset = qint64(record.day) - firstDay;
+        } else if (line.kind == LineKind::Record) {
+            const qint64 offset = qint64(line.day) - firstDay;
             // Later lines overwrite earlier ones: the last line for a day and slot wins.
-            if (offset >= 0 && offset < count && record.slot < slotLimit) {
-                read.days[offset][record.slot] = TextCodec::decodeLine(record.text);
-                read.present[offset][record.slot] = true;
+            if (offset >= 0 && offset < count && line.slot < slotLimit) {
+                read.days[offset][line.slot] = TextCodec::decodeLine(line.text);
+                read.present[offset][line.slot] = true;
             }
-            break;
         }
-    }
-    if (lines.failed()) {
+        return true;
+    });
+    if (!readToEnd) {
         read.failed = true;
         read.error = file.errorString();
     }
@@ -168,31 +272,30 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
         break;
     }
     purge.result = DataFile::replace(kFileName, [&](QIODevice& out) {
-        LineBlockReader lines(in);
         QByteArray chunk;
         chunk.reserve(kWriteChunk + 4096);
-        QByteArrayView line;
-        RecordView record;
-        while (lines.next(line)) {
-            const LineKind kind = parseRecord(line, record);
-            if (kind == LineKind::Malformed)
+        bool written = true;
+        const bool readToEnd = forEachLine(in, [&](const JournalLine& line) {
+            if (line.kind == LineKind::Malformed)
                 ++purge.malformedLines;
-            if (kind != LineKind::Record)
-                continue;
-            if (record.day < today) {
+            if (line.kind != LineKind::Record)
+                return true;
+            if (line.day < today) {
                 ++purge.droppedLines;
-                continue;
+                return true;
             }
             ++purge.keptLines;
             // The kept line's own bytes, with the line end every record gets.
-            chunk.append(line).append("\r\n");
+            chunk.append(line.content).append("\r\n");
             if (chunk.size() >= kWriteChunk) {
-                if (!writeAll(out, chunk))
-                    return FileResult::failure(out.errorString());
-                chunk.clear();
+                written = writeAll(out, chunk);
+                chunk.resize(0); // keeps its room for the next chunk
             }
-        }
-        if (lines.failed())
+            return written;
+        });
+        if (!written)
+            return FileResult::failure(out.errorString());
+        if (!readToEnd)
             return FileResult::failure(in.errorString());
         return writeAll(out, chunk) ? FileResult::success() : FileResult::failure(out.errorString());
     });

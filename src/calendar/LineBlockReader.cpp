@@ -9,23 +9,21 @@ namespace quillo {
 LineBlockReader::LineBlockReader(QIODevice& device, qsizetype blockSize)
     : device_(device), buffer_(blockSize, Qt::Uninitialized) {}
 
-bool LineBlockReader::next(QByteArrayView& line) {
+bool LineBlockReader::nextLines(QByteArrayView& lines) {
     for (;;) {
         const char* base = buffer_.constData();
-        const auto* lineEnd = static_cast<const char*>(std::memchr(base + pos_, '\n', end_ - pos_));
-        if (!lineEnd && atEnd_) {
-            if (pos_ == end_ || failed_) // a line cut short by a read error is no line
-                return false;
-            lineEnd = base + end_;
-        }
-        if (lineEnd) {
-            const char* stop = lineEnd;
-            if (stop > base + pos_ && stop[-1] == '\r')
-                --stop;
-            line = QByteArrayView(base + pos_, stop - (base + pos_));
-            pos_ = qMin<qsizetype>(lineEnd - base + 1, end_);
+        qsizetype cut = end_;
+        while (cut > pos_ && base[cut - 1] != '\n')
+            --cut;
+        if (cut == pos_ && atEnd_ && !failed_) // the last line, without its line end
+            cut = end_;
+        if (cut > pos_) {
+            lines = QByteArrayView(base + pos_, cut - pos_);
+            pos_ = cut;
             return true;
         }
+        if (atEnd_) // a line cut short by a read error is no line
+            return false;
         refill();
     }
 }

@@ -57,11 +57,20 @@ private slots:
                                            << QStringList{"2=Caf\u00E9", "3=Caf\u00E9"} << 0;
         QTest::newRow("blank lines are no records") << "\r\n   \r\n" + record(D, 1, "a") + "\n"
                                                     << QStringList{"1=a"} << 0;
+        QTest::newRow("leading zeros and tabs")
+            << QByteArray("\t046376,\t04, \"x\"\t\r\n") << QStringList{"4=x"} << 0;
+        // Lines longer than the 64 bytes looked at in one go, with a stray quote far into one.
+        const QByteArray longText = QByteArray(100, 'a') + ", " + QByteArray(100, 'b');
+        QTest::newRow("long lines") << record(D, 3, longText.constData()) + "46376,4,\"" +
+                                           QByteArray(90, 'c') + "\"c\"\r\n" +
+                                           record(D, 5, longText.constData())
+                                    << QStringList{"3=" + longText, "5=" + longText} << 1;
         QTest::newRow("malformed lines skipped, good ones around them kept")
             << record(D, 1, "before") + record(D, 34, "slot 34") + "garbage\r\n" + "46376,-1,\"x\"\r\n" +
-                   "46376,4,Dentist\r\n" + "46376,4,\"x\" junk\r\n" + "1234567890,4,\"x\"\r\n" +
-                   "46376,4\r\n" + record(D, 2, "after") + "46376,6,\"Den"
-            << QStringList{"1=before", "2=after"} << 8;
+                   "46376,4,Dentist\r\n" + "46376,4,\"x\" junk\r\n" + "46376,4,\"a\"b\"\r\n" +
+                   "46376,4,\"\r\n" + "1234567890,4,\"x\"\r\n" + "46376,4\r\n" + record(D, 2, "after") +
+                   "46376,6,\"Den"
+            << QStringList{"1=before", "2=after"} << 10;
     }
     void loadDay() {
         QFETCH(QByteArray, file);

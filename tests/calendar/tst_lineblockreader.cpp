@@ -8,33 +8,31 @@ using namespace quillo;
 class TestLineBlockReader : public QObject {
     Q_OBJECT
 private slots:
-    // Tiny blocks put line ends, CR LF pairs and whole lines across block boundaries.
-    void lines_data() {
+    // Tiny blocks put line ends, CR LF pairs and whole lines across block boundaries; whatever the
+    // block size, the runs handed out end with a line end and together are the data.
+    void runsOfWholeLines_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QList<QByteArray>>("lines");
-        const QByteArray journal =
-            "46376,4,\"Dentist\"\r\n46377,10,\"Lunch with Ann, Bob\"\r\n\r\n1,2,\"\"\n";
-        const QList<QByteArray> journalLines{"46376,4,\"Dentist\"", "46377,10,\"Lunch with Ann, Bob\"", "",
-                                             "1,2,\"\""};
-        QTest::newRow("CR LF and LF") << journal << journalLines;
-        QTest::newRow("last line without line end")
-            << QByteArray("a\r\nlast") << QList<QByteArray>{"a", "last"};
-        QTest::newRow("CR at the very end") << QByteArray("a\nb\r") << QList<QByteArray>{"a", "b"};
-        QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
+        QTest::newRow("CR LF and LF")
+            << QByteArray("46376,4,\"Dentist\"\r\n46377,10,\"Lunch, Bob\"\r\n\r\n1,2,\"\"\n");
+        QTest::newRow("last line without line end") << QByteArray("a\r\nlast");
+        QTest::newRow("only a line end") << QByteArray("\n");
+        QTest::newRow("empty") << QByteArray();
     }
-    void lines() {
+    void runsOfWholeLines() {
         QFETCH(QByteArray, bytes);
-        QFETCH(QList<QByteArray>, lines);
         for (const qsizetype blockSize :
              {qsizetype(1), qsizetype(3), qsizetype(7), LineBlockReader::kBlockSize}) {
             QBuffer device(&bytes);
             QVERIFY(device.open(QIODevice::ReadOnly));
             LineBlockReader reader(device, blockSize);
-            QList<QByteArray> read;
-            QByteArrayView line;
-            while (reader.next(line))
-                read << line.toByteArray();
-            QCOMPARE(read, lines);
+            QByteArray joined;
+            QByteArrayView run;
+            while (reader.nextLines(run)) {
+                QVERIFY(!run.isEmpty());
+                joined += run.toByteArray();
+                QVERIFY2(run.endsWith('\n') || joined.size() == bytes.size(), run.toByteArray().constData());
+            }
+            QCOMPARE(joined, bytes);
             QVERIFY(!reader.failed());
         }
     }
