@@ -69,7 +69,9 @@ private:
 };
 
 void DayPlannerWindowTest::init() {
+    // The old fixtures go first: each puts back what it found when it was made.
     platform_.reset();
+    dir_.reset();
     dir_ = std::make_unique<TempWorkDir>();
     platform_ = std::make_unique<TestPlatform>();
     platform_->clock.set(kToday, QTime(9, 0));
@@ -227,19 +229,20 @@ void DayPlannerWindowTest::rollOverSavesOldDayAndShowsEachNewDay() {
     dir_->write("apcal.dat", apcalLine(kToday.addDays(1), 0, "New day run") + apcalLine(kToday.addDays(5), 3, "Later"));
     platform_->clock.set(kToday, QTime(23, 59, 50));
     auto window = open();
-    window->schedule().sked[6]->setText("Late meeting");
+    QCOMPARE(int(TopSlot), 12); // started in the evening
+    window->schedule().sked[6]->setText("Late meeting"); // slot 18, 4:00 PM
     TopSlot = 3;
     window->schedule().showRows();
 
     platform_->clock.set(kToday.addDays(1), QTime(0, 0, 3));
     window->clockPanel().Timer1_Timer();
     // Yesterday's change is filed under yesterday, in the journal and in the diary.
-    QVERIFY(dir_->read("apcal.dat").endsWith(apcalLine(kToday, 6, "Late meeting")));
+    QVERIFY(dir_->read("apcal.dat").endsWith(apcalLine(kToday, 18, "Late meeting")));
     QVERIFY(dir_->read("dpdiary.txt").startsWith("DIARY FOR: 12-20-2026\r\n"));
     QCOMPARE(window->dateCaption(), QString("Monday, Dec 21, 2026"));
     QCOMPARE(int(TopSlot), 0);
     QCOMPARE(window->schedule().sked[0]->text(), QString("New day run"));
-    QCOMPARE(TodaySlots[6], QString());
+    QCOMPARE(TodaySlots[18], QString());
     QCOMPARE(window->taskList().rows()[0].text, QString("Carry on"));
 
     // The next tick of the same day changes nothing; a machine that slept several days catches up.
