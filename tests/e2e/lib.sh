@@ -2,7 +2,7 @@
 # working directory, and xdotool to drive it as a person would.
 set -euo pipefail
 
-QUILLO_BIN=${1:?usage: test.sh path/to/quillo}
+QUILLO_BIN=$(realpath "${1:?usage: test.sh path/to/quillo}")
 WORK=$(mktemp -d /tmp/quillo-e2e.XXXXXX)
 XVFB_PID=
 APP_PID=
@@ -93,8 +93,9 @@ window_origin() {
 first_pixel_down() {
     local x=$1 y0=$2 y1=$3 colour=$4
     import -window root -crop "1x$((y1 - y0))+${x}+${y0}" +repage "$WORK/.column.png"
-    convert "$WORK/.column.png" txt:- | awk -v c="$colour" -v y0="$y0" '
-        NR > 1 { split($1, p, /[,:]/); if (index($0, c) > 0) { print y0 + p[2]; exit } }'
+    convert "$WORK/.column.png" txt:"$WORK/.column.txt"
+    awk -v c="$colour" -v y0="$y0" '
+        NR > 1 { split($1, p, /[,:]/); if (index($0, c) > 0) { print y0 + p[2]; exit } }' "$WORK/.column.txt"
 }
 
 # drag X0 Y0 X1 Y1: press, move in steps, release, as a hand would.
