@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
 
     quillo::QtPlatform platform;
     platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
-                                                           quillo::ManualLocator::path());
+                                                            quillo::ManualLocator::path());
 
     auto* title = new quillo::TitleWindow([] {
         auto& dayPlanner = quillo::WindowRegistry::window<quillo::DayPlannerWindow>();

@@ -66,7 +66,8 @@ private:
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
         // A press and release without moving may end the drag before any target saw it; on the
         // desktop that is a click, which drops the control on itself.
-        if (guard && action == Qt::IgnoreAction && guard->rect().contains(guard->mapFromGlobal(QCursor::pos())))
+        if (guard && action == Qt::IgnoreAction &&
+            guard->rect().contains(guard->mapFromGlobal(QCursor::pos())))
             dropOnSelf(source);
     }
 
@@ -151,7 +152,8 @@ std::optional<DragSource> DragDrop::fromMime(const QMimeData* mime) {
     return source;
 }
 
-void DragDrop::makeSource(QWidget* widget, std::function<DragSource()> payload, std::function<QPixmap()> icon) {
+void DragDrop::makeSource(QWidget* widget, std::function<DragSource()> payload,
+                          std::function<QPixmap()> icon) {
     widget->installEventFilter(new SourceFilter(widget, std::move(payload), std::move(icon)));
 }
 

@@ -37,13 +37,16 @@ const QString kSaveFailedMessage = QStringLiteral(
     "Error in saving your data. Your disk may be full or your media may not be ready for some reason.");
 const QString kQuitAnywayQuestion = QStringLiteral("Quit anyway? Changes since the last save will be lost.");
 const QString kManualCommand = QStringLiteral("write.exe quman.wri");
-const QString kManualMissing = QStringLiteral("To view/print the Manual you must have Microsoft WRITE in this "
-                                              "directory as well as the QUMAN.WRI file that came with this "
-                                              "program.");
+const QString kManualMissing =
+    QStringLiteral("To view/print the Manual you must have Microsoft WRITE in this "
+                   "directory as well as the QUMAN.WRI file that came with this "
+                   "program.");
 const QString kClearAllQuestion =
     QStringLiteral("This will clear all of the contents of today's planner...are you sure?");
 
-QPixmap icon(const QString& name) { return QPixmap(QStringLiteral(":/icons/%1.png").arg(name)); }
+QPixmap icon(const QString& name) {
+    return QPixmap(QStringLiteral(":/icons/%1.png").arg(name));
+}
 } // namespace
 
 DayPlannerWindow::DayPlannerWindow(QWidget* parent) : QMainWindow(parent) {
@@ -80,13 +83,16 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : QMainWindow(parent) {
     Form_Load();
 }
 
-DayPlannerWindow::~DayPlannerWindow() { setScheduleRowsTarget(nullptr); }
+DayPlannerWindow::~DayPlannerWindow() {
+    setScheduleRowsTarget(nullptr);
+}
 
 void DayPlannerWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("filemenu"));
-    auto add = [this](QMenu* menu, const QString& name, const QString& caption, void (DayPlannerWindow::*slot)()) {
+    auto add = [this](QMenu* menu, const QString& name, const QString& caption,
+                      void (DayPlannerWindow::*slot)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, slot);
@@ -99,7 +105,8 @@ void DayPlannerWindow::buildMenus() {
     add(file, QStringLiteral("manual"), QStringLiteral("&Manual"), &DayPlannerWindow::manual_Click);
     add(file, QStringLiteral("about"), QStringLiteral("&About"), &DayPlannerWindow::about_Click);
 
-    auto command = [this, bar](const QString& name, const QString& caption, void (DayPlannerWindow::*slot)()) {
+    auto command = [this, bar](const QString& name, const QString& caption,
+                               void (DayPlannerWindow::*slot)()) {
         QAction* action = bar->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, slot);
@@ -129,9 +136,8 @@ PictureBox* DayPlannerWindow::makeIcon(const QString& name, int left, int top, i
         if (button == Qt::LeftButton)
             box->setPicture(pressed);
     });
-    connect(box, &PictureBox::mouseReleased, box, [box, released](Qt::MouseButton, QPoint) {
-        box->setPicture(released);
-    });
+    connect(box, &PictureBox::mouseReleased, box,
+            [box, released](Qt::MouseButton, QPoint) { box->setPicture(released); });
     connect(box, &PictureBox::clicked, this, onClick);
     return box;
 }
@@ -252,7 +258,8 @@ bool DayPlannerWindow::SaveDayPlan() {
     plan.diaryMode = diary_->mode();
     plan.appCommands = tools_->commands();
     plan.rows = Picture1->rows();
-    bool ok = bool(DayPlanFile::write(plan)) && SaveTodaySlots() && bool(diary_->runDiaryStep(planDay_, TodaySlots));
+    bool ok = bool(DayPlanFile::write(plan)) && SaveTodaySlots() &&
+              bool(diary_->runDiaryStep(planDay_, TodaySlots));
     if (!ok)
         dialogs().messageBox(kSaveFailedMessage, {}, MsgButtons::Ok, MsgIcon::Exclamation);
     return ok;
@@ -280,13 +287,21 @@ void DayPlannerWindow::Timer1_RollOver() {
     rollingOver_ = false;
 }
 
-QString DayPlannerWindow::dateCaption() const { return Command4->text(); }
+QString DayPlannerWindow::dateCaption() const {
+    return Command4->text();
+}
 
-bool DayPlannerWindow::putTaskInFirstEmptyRow(const QString& text) { return Picture1->putInFirstEmptyRow(text); }
+bool DayPlannerWindow::putTaskInFirstEmptyRow(const QString& text) {
+    return Picture1->putInFirstEmptyRow(text);
+}
 
-void DayPlannerWindow::setTitle(const QString& title) { setWindowTitle(title); }
+void DayPlannerWindow::setTitle(const QString& title) {
+    setWindowTitle(title);
+}
 
-void DayPlannerWindow::sav_Click() { SaveDayPlan(); }
+void DayPlannerWindow::sav_Click() {
+    SaveDayPlan();
+}
 
 bool DayPlannerWindow::saveBeforeQuit() {
     if (SaveDayPlan())
@@ -343,7 +358,8 @@ void DayPlannerWindow::about_Click() {
 }
 
 void DayPlannerWindow::notYetAvailable(const QString& module) {
-    dialogs().messageBox(QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
+    dialogs().messageBox(
+        QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
 }
 
 void DayPlannerWindow::calen_Click() {
@@ -353,17 +369,29 @@ void DayPlannerWindow::calen_Click() {
     notYetAvailable(QStringLiteral("Appointment Calendar"));
 }
 
-void DayPlannerWindow::tomast_Click() { notYetAvailable(QStringLiteral("Project Planner")); }
+void DayPlannerWindow::tomast_Click() {
+    notYetAvailable(QStringLiteral("Project Planner"));
+}
 
-void DayPlannerWindow::ideapic_Click() { notYetAvailable(QStringLiteral("Contact Tracker")); }
+void DayPlannerWindow::ideapic_Click() {
+    notYetAvailable(QStringLiteral("Contact Tracker"));
+}
 
-void DayPlannerWindow::cookie_Click() { notYetAvailable(QStringLiteral("Crystal Ball")); }
+void DayPlannerWindow::cookie_Click() {
+    notYetAvailable(QStringLiteral("Crystal Ball"));
+}
 
-void DayPlannerWindow::ToCalls_Click() { notYetAvailable(QStringLiteral("list of calls planned")); }
+void DayPlannerWindow::ToCalls_Click() {
+    notYetAvailable(QStringLiteral("list of calls planned"));
+}
 
-void DayPlannerWindow::remrem_Click() { notYetAvailable(QStringLiteral("Quick Notes box")); }
+void DayPlannerWindow::remrem_Click() {
+    notYetAvailable(QStringLiteral("Quick Notes box"));
+}
 
-void DayPlannerWindow::Command4_Click() { notYetAvailable(QStringLiteral("quick calendar")); }
+void DayPlannerWindow::Command4_Click() {
+    notYetAvailable(QStringLiteral("quick calendar"));
+}
 
 void DayPlannerWindow::totu_Click() {
     DayPlannerHelp::fill();

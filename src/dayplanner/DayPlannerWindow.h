@@ -34,7 +34,7 @@ public:
     bool loadFailed() const { return loadFailed_; }
 
     // What other windows use of the Day Planner.
-    QString dateCaption() const;                    // the date bar: "Sunday, Dec 20, 2026"
+    QString dateCaption() const;                      // the date bar: "Sunday, Dec 20, 2026"
     bool putTaskInFirstEmptyRow(const QString& text); // false when the list is full
     void setTitle(const QString& title);
     QDate planDay() const { return planDay_; }

@@ -27,7 +27,8 @@ const QList<ToolsList::Applet>& ToolsList::applets() {
         {QStringLiteral("fileman"), QStringLiteral("&File Manager"), QStringLiteral("WINFILE")},
         {QStringLiteral("controlpan"), QStringLiteral("C&ontrol Panel"), QStringLiteral("CONTROL.EXE")},
         {QStringLiteral("pifedit"), QStringLiteral("P&IF Edit"), QStringLiteral("PIFEDIT")},
-        {QStringLiteral("todospif"), QStringLiteral("&To DOS (dosprmpt.pif)"), QStringLiteral("DOSPRMPT.PIF")},
+        {QStringLiteral("todospif"), QStringLiteral("&To DOS (dosprmpt.pif)"),
+         QStringLiteral("DOSPRMPT.PIF")},
     };
     return table;
 }

@@ -30,7 +30,7 @@ void CommandTranslator::setDocumentAlias(const QString& name, const QString& pat
 }
 
 std::optional<CommandTranslator::Command> CommandTranslator::firstFound(const QStringList& candidates,
-                                                                       const QStringList& arguments) const {
+                                                                        const QStringList& arguments) const {
     for (const QString& candidate : candidates) {
         QString found = finder_(candidate);
         if (!found.isEmpty())

@@ -5,8 +5,12 @@
 
 namespace quillo {
 
-HourglassGuard::HourglassGuard() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+HourglassGuard::HourglassGuard() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
-HourglassGuard::~HourglassGuard() { QGuiApplication::restoreOverrideCursor(); }
+HourglassGuard::~HourglassGuard() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
 } // namespace quillo

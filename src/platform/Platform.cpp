@@ -20,14 +20,30 @@ PlatformServices installPlatform(const PlatformServices& services) {
     return previous;
 }
 
-const PlatformServices& platform() { return current; }
+const PlatformServices& platform() {
+    return current;
+}
 
-Dialogs& dialogs() { return require(current.dialogs, "dialogs"); }
-Clock& clock() { return require(current.clock, "clock"); }
-Printer& printer() { return require(current.printer, "printer"); }
-ProgramStarter& programs() { return require(current.programs, "programs"); }
-Beeper& beeper() { return require(current.beeper, "beeper"); }
-Clipboard& clipboard() { return require(current.clipboard, "clipboard"); }
-RandomSource& randomSource() { return require(current.random, "random"); }
+Dialogs& dialogs() {
+    return require(current.dialogs, "dialogs");
+}
+Clock& clock() {
+    return require(current.clock, "clock");
+}
+Printer& printer() {
+    return require(current.printer, "printer");
+}
+ProgramStarter& programs() {
+    return require(current.programs, "programs");
+}
+Beeper& beeper() {
+    return require(current.beeper, "beeper");
+}
+Clipboard& clipboard() {
+    return require(current.clipboard, "clipboard");
+}
+RandomSource& randomSource() {
+    return require(current.random, "random");
+}
 
 } // namespace quillo

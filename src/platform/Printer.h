@@ -22,10 +22,10 @@ public:
     // Moves to the given character column (1-based, in widths of the current font's average
     // character) and prints there, like a tab stop.
     virtual void printAtColumn(int column, const QString& text) = 0;
-    virtual int textWidth(const QString& text) const = 0; // twips, current font
+    virtual int textWidth(const QString& text) const = 0;  // twips, current font
     virtual int textHeight(const QString& text) const = 0; // twips, current font
-    virtual int pageWidth() const = 0;  // printable width in twips
-    virtual int pageHeight() const = 0; // printable height in twips
+    virtual int pageWidth() const = 0;                     // printable width in twips
+    virtual int pageHeight() const = 0;                    // printable height in twips
     virtual void setFontName(const QString& name) = 0;
     virtual void setFontSize(double points) = 0;
     virtual void setFontBold(bool bold) = 0;

@@ -4,6 +4,8 @@
 
 namespace quillo {
 
-void QtBeeper::beep() { QApplication::beep(); }
+void QtBeeper::beep() {
+    QApplication::beep();
+}
 
 } // namespace quillo

@@ -76,7 +76,7 @@ MsgResult QtDialogs::messageBox(const QString& text, const QString& title, MsgBu
         return MsgResult::Ok;
     default:
         // Escape or the window's close button: the negative answer of the box.
-        return buttons == MsgButtons::Ok ? MsgResult::Ok
+        return buttons == MsgButtons::Ok      ? MsgResult::Ok
                : buttons == MsgButtons::YesNo ? MsgResult::No
                                               : MsgResult::Cancel;
     }

@@ -58,21 +58,33 @@ bool QtPrinter::beginPainting() {
     return true;
 }
 
-double QtPrinter::toDevice(int twips) const { return twips * device().resolution() / 1440.0; }
+double QtPrinter::toDevice(int twips) const {
+    return twips * device().resolution() / 1440.0;
+}
 
-int QtPrinter::toTwips(double deviceUnits) const { return qRound(deviceUnits * 1440.0 / device().resolution()); }
+int QtPrinter::toTwips(double deviceUnits) const {
+    return qRound(deviceUnits * 1440.0 / device().resolution());
+}
 
 int QtPrinter::textWidth(const QString& text) const {
     return toTwips(QFontMetricsF(font_, &device()).horizontalAdvance(text));
 }
 
-int QtPrinter::textHeight(const QString&) const { return lineHeight(); }
+int QtPrinter::textHeight(const QString&) const {
+    return lineHeight();
+}
 
-int QtPrinter::lineHeight() const { return toTwips(QFontMetricsF(font_, &device()).lineSpacing()); }
+int QtPrinter::lineHeight() const {
+    return toTwips(QFontMetricsF(font_, &device()).lineSpacing());
+}
 
-int QtPrinter::pageWidth() const { return toTwips(device().width()); }
+int QtPrinter::pageWidth() const {
+    return toTwips(device().width());
+}
 
-int QtPrinter::pageHeight() const { return toTwips(device().height()); }
+int QtPrinter::pageHeight() const {
+    return toTwips(device().height());
+}
 
 void QtPrinter::print(const QString& text) {
     if (!beginPainting())

@@ -6,7 +6,7 @@ namespace quillo {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual double unit() = 0;         // in [0, 1)
+    virtual double unit() = 0;          // in [0, 1)
     virtual int bounded(int upper) = 0; // in [0, upper)
 };
 

@@ -34,8 +34,8 @@ QByteArray todoFile(int diaryMode, const QList<TaskRow>& rows) {
     QByteArray bytes = QByteArray::number(diaryMode) + "\r\n0\r\n";
     for (int i = 0; i < kTaskRows; ++i) {
         TaskRow row = i < rows.size() ? rows[i] : TaskRow{};
-        bytes += '"' + row.text.toUtf8() + "\"\r\n" + (row.done ? "1" : "0") + "\r\n\"" + row.priority.toUtf8() +
-                 "\"\r\n";
+        bytes += '"' + row.text.toUtf8() + "\"\r\n" + (row.done ? "1" : "0") + "\r\n\"" +
+                 row.priority.toUtf8() + "\"\r\n";
     }
     return bytes;
 }
@@ -79,7 +79,9 @@ void DayPlannerWindowTest::init() {
     TopSlot = 0;
 }
 
-std::unique_ptr<DayPlannerWindow> DayPlannerWindowTest::open() { return std::make_unique<DayPlannerWindow>(); }
+std::unique_ptr<DayPlannerWindow> DayPlannerWindowTest::open() {
+    return std::make_unique<DayPlannerWindow>();
+}
 
 void DayPlannerWindowTest::firstStartLoadsEmptyPlanAndSavesIt() {
     auto window = open();
@@ -162,8 +164,8 @@ void DayPlannerWindowTest::afternoonStart() {
 }
 
 void DayPlannerWindowTest::skippedJournalLinesAreReportedOnce() {
-    dir_->write("apcal.dat", apcalLine(kToday, 2, "Before") + "garbage line\r\n" + apcalLine(kToday, 99, "bad") +
-                                 apcalLine(kToday, 3, "After") + "4637");
+    dir_->write("apcal.dat", apcalLine(kToday, 2, "Before") + "garbage line\r\n" +
+                                 apcalLine(kToday, 99, "bad") + apcalLine(kToday, 3, "After") + "4637");
     platform_->dialogs.answerMessage(MsgResult::Ok);
     auto window = open();
     QCOMPARE(platform_->dialogs.shown.size(), 1);
@@ -182,8 +184,8 @@ void DayPlannerWindowTest::saveAppendsChangedAndEmptiedSlots() {
     window->schedule().sked[5]->setText("Dentist");
 
     QVERIFY(window->SaveDayPlan());
-    const QByteArray once = apcalLine(kToday, 1, "") + apcalLine(kToday, 2, "Standup at 9") +
-                            apcalLine(kToday, 5, "Dentist");
+    const QByteArray once =
+        apcalLine(kToday, 1, "") + apcalLine(kToday, 2, "Standup at 9") + apcalLine(kToday, 5, "Dentist");
     QCOMPARE(dir_->read("apcal.dat"), journal + once);
     // The loaded texts stay as read, so a second save appends the same lines again.
     QVERIFY(window->SaveDayPlan());
@@ -193,16 +195,18 @@ void DayPlannerWindowTest::saveAppendsChangedAndEmptiedSlots() {
 void DayPlannerWindowTest::failedSaveAsksBeforeQuitting() {
     auto window = open();
     window->show();
-    QVERIFY(QDir().mkdir("TODO.dat")); // the plan's file cannot be replaced
+    QVERIFY(QDir().mkdir("TODO.dat"));               // the plan's file cannot be replaced
     platform_->dialogs.answerMessage(MsgResult::Ok); // the save's message
     platform_->dialogs.answerMessage(MsgResult::No); // stay
     window->close();
     QVERIFY(window->isVisible());
-    QCOMPARE(platform_->dialogs.shown[0].text,
-             QString("Error in saving your data. Your disk may be full or your media may not be ready for some "
-                     "reason."));
+    QCOMPARE(
+        platform_->dialogs.shown[0].text,
+        QString("Error in saving your data. Your disk may be full or your media may not be ready for some "
+                "reason."));
     QCOMPARE(platform_->dialogs.shown[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(platform_->dialogs.shown[1].text, QString("Quit anyway? Changes since the last save will be lost."));
+    QCOMPARE(platform_->dialogs.shown[1].text,
+             QString("Quit anyway? Changes since the last save will be lost."));
     QCOMPARE(platform_->dialogs.shown[1].defaultButton, MsgResult::No);
 
     platform_->dialogs.answerMessage(MsgResult::Ok);
@@ -226,10 +230,11 @@ void DayPlannerWindowTest::closingSavesLikeExit() {
 
 void DayPlannerWindowTest::rollOverSavesOldDayAndShowsEachNewDay() {
     dir_->write("TODO.dat", todoFile(1, {TaskRow{"Carry on", false, "2"}}));
-    dir_->write("apcal.dat", apcalLine(kToday.addDays(1), 0, "New day run") + apcalLine(kToday.addDays(5), 3, "Later"));
+    dir_->write("apcal.dat",
+                apcalLine(kToday.addDays(1), 0, "New day run") + apcalLine(kToday.addDays(5), 3, "Later"));
     platform_->clock.set(kToday, QTime(23, 59, 50));
     auto window = open();
-    QCOMPARE(int(TopSlot), 12); // started in the evening
+    QCOMPARE(int(TopSlot), 12);                          // started in the evening
     window->schedule().sked[6]->setText("Late meeting"); // slot 18, 4:00 PM
     TopSlot = 3;
     window->schedule().showRows();

@@ -26,25 +26,32 @@ void CommandTranslatorTest::translates_data() {
     QTest::addColumn<QStringList>("arguments");
 
     const QStringList desktop{"xdg-open", "gedit", "kcalc", "xterm", "konsole", "systemsettings", "vim"};
-    QTest::newRow("diary view") << desktop << "write dpdiary.txt" << "/usr/bin/xdg-open"
-                                << QStringList{"dpdiary.txt"};
-    QTest::newRow("notepad first editor found") << desktop << "notepad" << "/usr/bin/gedit" << QStringList{};
-    QTest::newRow("upper-case calculator") << desktop << "CALC" << "/usr/bin/kcalc" << QStringList{};
-    QTest::newRow("file manager on working dir") << desktop << "WINFILE" << "/usr/bin/xdg-open"
-                                                 << QStringList{"."};
-    QTest::newRow("control panel") << desktop << "CONTROL.EXE" << "/usr/bin/systemsettings" << QStringList{};
-    QTest::newRow("terminal in list order") << desktop << "DOSPRMPT.PIF" << "/usr/bin/konsole"
-                                            << QStringList{};
-    QTest::newRow("pif editor has no equivalent") << desktop << "PIFEDIT" << "" << QStringList{};
-    QTest::newRow("print manager missing") << desktop << "PRINTMAN" << "" << QStringList{};
-    QTest::newRow("user program with arguments")
-        << desktop << "vim -R \"my notes.txt\"" << "/usr/bin/vim" << QStringList{"-R", "my notes.txt"};
-    QTest::newRow("shell syntax is not interpreted")
-        << desktop << "vim a; rm -rf x" << "/usr/bin/vim" << QStringList{"a;", "rm", "-rf", "x"};
-    QTest::newRow("path given is used as is") << desktop << "/opt/tool/run --x" << "/opt/tool/run"
-                                              << QStringList{"--x"};
-    QTest::newRow("unknown program") << desktop << "nosuchprogram" << "" << QStringList{};
-    QTest::newRow("empty command") << desktop << "" << "" << QStringList{};
+    QTest::newRow("diary view") << desktop << "write dpdiary.txt"
+                                << "/usr/bin/xdg-open" << QStringList{"dpdiary.txt"};
+    QTest::newRow("notepad first editor found") << desktop << "notepad"
+                                                << "/usr/bin/gedit" << QStringList{};
+    QTest::newRow("upper-case calculator") << desktop << "CALC"
+                                           << "/usr/bin/kcalc" << QStringList{};
+    QTest::newRow("file manager on working dir") << desktop << "WINFILE"
+                                                 << "/usr/bin/xdg-open" << QStringList{"."};
+    QTest::newRow("control panel") << desktop << "CONTROL.EXE"
+                                   << "/usr/bin/systemsettings" << QStringList{};
+    QTest::newRow("terminal in list order") << desktop << "DOSPRMPT.PIF"
+                                            << "/usr/bin/konsole" << QStringList{};
+    QTest::newRow("pif editor has no equivalent") << desktop << "PIFEDIT"
+                                                  << "" << QStringList{};
+    QTest::newRow("print manager missing") << desktop << "PRINTMAN"
+                                           << "" << QStringList{};
+    QTest::newRow("user program with arguments") << desktop << "vim -R \"my notes.txt\""
+                                                 << "/usr/bin/vim" << QStringList{"-R", "my notes.txt"};
+    QTest::newRow("shell syntax is not interpreted") << desktop << "vim a; rm -rf x"
+                                                     << "/usr/bin/vim" << QStringList{"a;", "rm", "-rf", "x"};
+    QTest::newRow("path given is used as is") << desktop << "/opt/tool/run --x"
+                                              << "/opt/tool/run" << QStringList{"--x"};
+    QTest::newRow("unknown program") << desktop << "nosuchprogram"
+                                     << "" << QStringList{};
+    QTest::newRow("empty command") << desktop << ""
+                                   << "" << QStringList{};
 }
 
 void CommandTranslatorTest::translates() {

@@ -10,7 +10,9 @@ TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
         qFatal("cannot make a temporary working directory");
 }
 
-TempWorkDir::~TempWorkDir() { QDir::setCurrent(previous_); }
+TempWorkDir::~TempWorkDir() {
+    QDir::setCurrent(previous_);
+}
 
 void TempWorkDir::write(const QString& name, const QByteArray& bytes) const {
     QFile file(filePath(name));
@@ -25,7 +27,9 @@ QByteArray TempWorkDir::read(const QString& name) const {
     return file.readAll();
 }
 
-bool TempWorkDir::exists(const QString& name) const { return QFile::exists(filePath(name)); }
+bool TempWorkDir::exists(const QString& name) const {
+    return QFile::exists(filePath(name));
+}
 
 QStringList TempWorkDir::files() const {
     return QDir(dir_.path()).entryList(QDir::Files, QDir::Name);

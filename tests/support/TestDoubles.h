@@ -104,8 +104,8 @@ private:
 
 class RecordingProgramStarter : public ProgramStarter {
 public:
-    QStringList started;     // every command line asked for
-    QStringList failing;     // command lines that fail to start
+    QStringList started; // every command line asked for
+    QStringList failing; // command lines that fail to start
     bool failAll = false;
     bool start(const QString& commandLine) override {
         started << commandLine;

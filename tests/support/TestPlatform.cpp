@@ -6,6 +6,8 @@ TestPlatform::TestPlatform() {
     previous_ = installPlatform({&dialogs, &clock, &printer, &programs, &beeper, &clipboard, &random});
 }
 
-TestPlatform::~TestPlatform() { installPlatform(previous_); }
+TestPlatform::~TestPlatform() {
+    installPlatform(previous_);
+}
 
 } // namespace quillo::test
