@@ -270,8 +270,11 @@ void DayPlannerWindow::Timer1_RollOver() {
     if (rollingOver_)
         return;
     rollingOver_ = true;
-    // A plan that could not be saved stays on screen; the next tick tries again, so nothing is lost.
-    if (SaveDayPlan()) {
+    // A plan that could not be saved stays on screen, still on its own day, and the next tick
+    // tries again, so nothing is lost.
+    if (!SaveDayPlan()) {
+        clock_->setPlanDay(planDay_);
+    } else {
         tools_->removeUserEntries();
         TopSlot = 0;
         TodaySlots.fill(QString());

@@ -9,6 +9,8 @@
 #include "support/TempWorkDir.h"
 #include "support/TestPlatform.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void clearAllEntriesAsksEachPart();
     void calendarAppendsChangedSlotsFirst();
     void printsTheDay();
+    void failedRollOverSaveKeepsThePlanAndRetries();
+    void helpShowsTheDayPlannerTopics();
 
 private:
     std::unique_ptr<DayPlannerWindow> open();
@@ -297,6 +301,40 @@ void DayPlannerWindowTest::printsTheDay() {
     QVERIFY(lines[2].endsWith("Sunday, Dec 20, 2026"));
     QCOMPARE(lines[6], QString("          1    Write report"));
     QCOMPARE(lines.last(), QString("      9:30    Read"));
+}
+
+void DayPlannerWindowTest::failedRollOverSaveKeepsThePlanAndRetries() {
+    auto window = open();
+    window->taskList().Text2[0]->setText("Unsaved task");
+    QVERIFY(QDir().mkdir("TODO.dat"));
+    platform_->clock.set(kToday.addDays(1), QTime(0, 0, 5));
+    platform_->dialogs.answerMessage(MsgResult::Ok); // the save's message
+    window->clockPanel().Timer1_Timer();
+    QCOMPARE(window->dateCaption(), QString("Sunday, Dec 20, 2026"));
+    QCOMPARE(window->taskList().rows()[0].text, QString("Unsaved task"));
+
+    QVERIFY(QDir().rmdir("TODO.dat"));
+    window->clockPanel().Timer1_Timer();
+    QCOMPARE(window->dateCaption(), QString("Monday, Dec 21, 2026"));
+    QCOMPARE(window->taskList().rows()[0].text, QString("Unsaved task"));
+    QCOMPARE(platform_->dialogs.pending(), 0);
+}
+
+void DayPlannerWindowTest::helpShowsTheDayPlannerTopics() {
+    auto window = open();
+    window->totu_Click();
+    // Shown without waiting: the call has returned with the viewer open.
+    QWidget* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Detail" && top->isVisible())
+            viewer = top;
+    QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), QString(" Day Planner Information"));
+    auto* list = viewer->findChild<QComboBox*>("DetailList");
+    QVERIFY(list);
+    QCOMPARE(list->count(), 19);
+    QCOMPARE(list->itemText(18), QString("exit"));
+    viewer->close();
 }
 
 QTEST_MAIN(DayPlannerWindowTest)
