@@ -6,7 +6,7 @@ packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libbenchmark-dev
-    xvfb xauth xdotool x11-utils poppler-utils fonts-dejavu-core
+    xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
 )
 
 missing=()
