@@ -1,5 +1,5 @@
 #include "common/DataFile.h"
-#include "common/FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 
 #include <QDir>

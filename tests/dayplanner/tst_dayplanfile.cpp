@@ -1,6 +1,6 @@
 #include "dayplanner/DayPlanFile.h"
 
-#include "common/FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 
 #include <QTest>
