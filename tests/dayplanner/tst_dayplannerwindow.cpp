@@ -56,6 +56,7 @@ private Q_SLOTS:
     void afternoonStart_data();
     void afternoonStart();
     void skippedJournalLinesAreReportedOnce();
+    void unreadableJournalIsReportedAndThePlanStarts();
     void saveAppendsChangedAndEmptiedSlots();
     void failedSaveAsksBeforeQuitting();
     void closingSavesLikeExit();
@@ -177,6 +178,17 @@ void DayPlannerWindowTest::skippedJournalLinesAreReportedOnce() {
     QCOMPARE(TodaySlots[2], QString("Before"));
     QCOMPARE(TodaySlots[3], QString("After"));
     QVERIFY(!window->loadFailed());
+}
+
+void DayPlannerWindowTest::unreadableJournalIsReportedAndThePlanStarts() {
+    dir_->write("TODO.dat", todoFile(0, {TaskRow{"Still here", false, "1"}}));
+    QVERIFY(QDir().mkdir("apcal.dat"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    auto window = open();
+    QVERIFY(!window->loadFailed());
+    QCOMPARE(platform_->dialogs.shown.size(), 1);
+    QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
+    QCOMPARE(window->taskList().rows()[0].text, QString("Still here"));
 }
 
 void DayPlannerWindowTest::saveAppendsChangedAndEmptiedSlots() {
