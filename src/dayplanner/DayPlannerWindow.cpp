@@ -283,7 +283,7 @@ void DayPlannerWindow::Timer1_RollOver() {
         if (!LoadDayPlan()) {
             loadFailed_ = true;
             rollingOver_ = false;
-            endProgram();
+            close();
             return;
         }
     }
@@ -316,28 +316,22 @@ bool DayPlannerWindow::saveBeforeQuit() {
 void DayPlannerWindow::endProgram() {
     ending_ = true;
     WindowRegistry::unloadAll();
-    close();
     QCoreApplication::quit();
 }
 
+// Exit and closing the window are one path: save, then end the program.
 void DayPlannerWindow::exits_Click() {
-    if (saveBeforeQuit())
-        endProgram();
+    close();
 }
 
 void DayPlannerWindow::closeEvent(QCloseEvent* event) {
-    if (ending_ || loadFailed_) {
-        event->accept();
-        return;
-    }
-    if (!saveBeforeQuit()) {
+    // A plan that could not be read is never written back.
+    if (!ending_ && !loadFailed_ && !saveBeforeQuit()) {
         event->ignore();
         return;
     }
     event->accept();
-    ending_ = true;
-    WindowRegistry::unloadAll();
-    QCoreApplication::quit();
+    endProgram();
 }
 
 void DayPlannerWindow::trash_Click() {

@@ -45,9 +45,7 @@ struct Harness {
         panel->showRows();
         form.resize(700, 500);
         strip->setGeometry(0, 0, 700, 46);
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
+        if (!test::showActive(form))
             qWarning("the test window did not become active");
     }
 

@@ -10,6 +10,12 @@ bool showExposed(QWidget& widget) {
     return QTest::qWaitForWindowExposed(&widget);
 }
 
+bool showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 QImage coverAndUncover(QWidget& widget) {
     widget.hide();
     if (!showExposed(widget))

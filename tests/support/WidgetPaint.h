@@ -15,6 +15,10 @@ namespace quillo::test {
 // Shows the widget and waits until it is on screen; false when it never got there.
 bool showExposed(QWidget& widget);
 
+// Shows the window and makes it the active one, so focus and key events reach its controls; false
+// when it never became active.
+bool showActive(QWidget& window);
+
 // Hides and shows the widget again, as when another window covers and uncovers it, and returns
 // what it then shows; a null image when it did not come back on screen.
 QImage coverAndUncover(QWidget& widget);
