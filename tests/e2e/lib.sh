@@ -16,6 +16,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -s "$WORK/.app.log" ] && sed 's/^/app: /' "$WORK/.app.log" >&2
     if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
         import -window root "$WORK/failure.png" 2>/dev/null && echo "screenshot: $WORK/failure.png" >&2
         KEEP_WORK=1
@@ -23,16 +24,40 @@ fail() {
     exit 1
 }
 
+# Xvfb picks a free display itself (-displayfd); a server that reports a number but cannot be
+# reached (another one was just taking or leaving that number) is replaced by a fresh one.
 start_x() {
-    local fifo="$WORK/.display"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    local number
-    read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
-    export DISPLAY=":$number"
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
+    local attempt number fifo
+    for attempt in 1 2 3 4 5; do
+        fifo="$WORK/.display$attempt"
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$WORK/.xvfb$attempt.log" 2>&1 &
+        XVFB_PID=$!
+        number=
+        read -r -t 20 number <"$fifo" || true
+        rm -f "$fifo"
+        if [ -n "$number" ] && server_answers ":$number"; then
+            export DISPLAY=":$number"
+            export QT_QPA_PLATFORM=xcb
+            unset WAYLAND_DISPLAY
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=
+        sleep 0.5
+    done
+    fail "Xvfb did not start (see $WORK/.xvfb*.log)"
+}
+
+# server_answers DISPLAY: true once a client can connect (waits up to 5 s).
+server_answers() {
+    for _ in $(seq 50); do
+        xdpyinfo -display "$1" >/dev/null 2>&1 && return 0
+        kill -0 "$XVFB_PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
 }
 
 start_app() {
