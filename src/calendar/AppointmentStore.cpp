@@ -28,6 +28,8 @@ struct JournalLine {
     int slot = 0;
     QByteArrayView text;    // undecoded
     QByteArrayView content; // of a record: the line without its line end
+    // Whether content is already in the written form: no blanks, no leading zeros.
+    bool canonical = false;
 };
 
 bool isBlank(char c) {
@@ -111,6 +113,7 @@ void readLineInFull(const char* const start, const char* end, int quotes, Journa
     line.kind = LineKind::Record;
     line.text = QByteArrayView(p + 1, end - 1);
     line.content = QByteArrayView(start, end);
+    line.canonical = false;
 }
 
 // Reads [start, end), one line without its line feed and holding `quotes` double quotes (3 for
@@ -131,8 +134,8 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
         const char* const open = p + (twoDigits ? 4 : 3);
         if (open[-1] == ',' && open[0] == '"' && quotes == 2 && end[-1] == '"' && end - open >= 2 &&
             slot < kSlotCount) {
-            line = {LineKind::Record, day, slot, QByteArrayView(open + 1, end - 1),
-                    QByteArrayView(start, end)};
+            const bool noLeadingZeros = (start[0] != '0' || p - start == 1) && !(twoDigits && p[1] == '0');
+            line = {LineKind::Record, day, slot, {open + 1, end - 1}, {start, end}, noLeadingZeros};
             return;
         }
     }
@@ -285,8 +288,14 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
                 return true;
             }
             ++purge.keptLines;
-            // The kept line's own bytes, with the line end every record gets.
-            chunk.append(line.content).append("\r\n");
+            // The kept line in the written record form, its text bytes as they stood.
+            if (line.canonical) {
+                chunk.append(line.content);
+            } else {
+                chunk.append(QByteArray::number(line.day)).append(',').append(QByteArray::number(line.slot));
+                chunk.append(",\"").append(line.text).append('"');
+            }
+            chunk.append("\r\n");
             if (chunk.size() >= kWriteChunk) {
                 written = writeAll(out, chunk);
                 chunk.resize(0); // keeps its room for the next chunk

@@ -190,6 +190,19 @@ private slots:
         QCOMPARE(dir.files(), QStringList{"apcal.dat"});
     }
 
+    // Lines a reader accepts in a looser form go back in the form every writer produces; the text
+    // keeps its bytes, an old single-byte line included.
+    void purgeWritesTheRecordForm() {
+        TempWorkDir dir;
+        dir.write("apcal.dat", QByteArray(" 046377 , 07 ,  \"Tea, cake\" \t\r\n") + "046376,4,\"Caf\xE9\"\n" +
+                                   "46376,0,\"\"\r\n" + "46378,010,\"x\"\r\n" + "046375,1,\"old\"\r\n");
+        const auto purge = AppointmentStore::Purge(D);
+        QVERIFY(purge.result);
+        QCOMPARE(purge.keptLines, 4);
+        QCOMPARE(dir.read("apcal.dat"), record(D + 1, 7, "Tea, cake") + record(D, 4, "Caf\xE9") +
+                                            record(D, 0, "") + record(D + 2, 10, "x"));
+    }
+
     void failedPurgeKeepsTheFile() {
         TempWorkDir dir;
         QByteArray before;
