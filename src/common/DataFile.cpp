@@ -83,7 +83,10 @@ FileResult DataFile::append(const QString& canonicalName, const QByteArray& cont
         char last = '\n';
         if (!file.seek(size - 1) || !file.getChar(&last))
             return FileResult::failure(file.errorString());
-        if (last != '\n')
+        // Cut between CR and LF, the line needs only its LF to stay readable.
+        if (last == '\r')
+            bytes = "\n";
+        else if (last != '\n')
             bytes = "\r\n";
     }
     bytes += content;

@@ -57,6 +57,8 @@ private slots:
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("torn line gets its line end")
             << QByteArray("1,2,\"a\"\r\n1,3,\"to") << QByteArray("1,2,\"a\"\r\n1,3,\"to\r\n9,9,\"x\"\r\n");
+        QTest::newRow("cut after CR gets its LF") << QByteArray("1,2,\"a\"\r\n1,3,\"b\"\r")
+                                                  << QByteArray("1,2,\"a\"\r\n1,3,\"b\"\r\n9,9,\"x\"\r\n");
         QTest::newRow("bare LF is a line end")
             << QByteArray("1,2,\"a\"\n") << QByteArray("1,2,\"a\"\n9,9,\"x\"\r\n");
         QTest::newRow("empty file") << QByteArray() << QByteArray("9,9,\"x\"\r\n");
