@@ -90,8 +90,12 @@ FileResult DataFile::append(const QString& canonicalName, const QByteArray& cont
             bytes = "\r\n";
     }
     bytes += content;
-    if (file.write(bytes) != bytes.size())
-        return FileResult::failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        // A half-written record would read as a bad line: cut the file back to what it held.
+        const QString error = file.errorString();
+        file.resize(size);
+        return FileResult::failure(error);
+    }
     return FileResult::success();
 }
 

@@ -102,6 +102,19 @@ private slots:
         QCOMPARE(dir.files(), QStringList{"TODO.dat"});
     }
 
+    void failedAppendKeepsOldFile() {
+        TempWorkDir dir;
+        const QByteArray old = "1,2,\"a\"\r\n3,4,\"b\""; // torn last line: the append adds its end too
+        dir.write("apcal.dat", old);
+        FileResult result;
+        {
+            test::FileSizeLimit diskFull(old.size() + 10);
+            result = DataFile::append("apcal.dat", "46377,7,\"a long appointment text\"\r\n");
+        }
+        QVERIFY(!result);
+        QCOMPARE(dir.read("apcal.dat"), old);
+    }
+
     void failingContentKeepsOldFile() {
         TempWorkDir dir;
         dir.write("TODO.dat", "old");
