@@ -19,6 +19,8 @@ bool leavesTheWindowOnly(const QFocusEvent* event) {
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
+    // Dragged text reaches a box only through its drop handler; a box without one takes nothing.
+    setAcceptDrops(false);
 }
 
 void EntryBox::setBackColor(int colorNumber) {

@@ -6,7 +6,8 @@ namespace quillo {
 
 // A borderless single-line box of the Day Planner's panels: its background is one of the standard
 // colours, it reports focus moves and key presses to the panel that owns it, and, since its text is
-// stored between double quotes, a typed double quote becomes an apostrophe.
+// stored between double quotes, a typed double quote becomes an apostrophe. It takes no dropped text
+// unless its panel makes it a drop target.
 class EntryBox : public QLineEdit {
     Q_OBJECT
 

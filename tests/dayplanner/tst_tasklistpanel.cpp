@@ -1,4 +1,5 @@
 #include "common/ColorTable.h"
+#include "common/DragDrop.h"
 #include "dayplanner/EntryBox.h"
 #include "dayplanner/TaskListPanel.h"
 #include "dayplanner/TaskSort.h"
@@ -6,9 +7,14 @@
 #include "support/TestPlatform.h"
 #include "support/WidgetPaint.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+
+#include <memory>
 
 using namespace quillo;
 
@@ -81,6 +87,8 @@ private slots:
     void clear_data();
     void clear();
     void dropOnTaskBoxOnlyFocuses();
+    void draggedTextNeverLandsInTheList_data();
+    void draggedTextNeverLandsInTheList();
     void putInFirstEmptyRow();
     void loadedRowsReadBack();
     void framesSurviveRepaints();
@@ -304,6 +312,43 @@ void tst_TaskListPanel::dropOnTaskBoxOnlyFocuses() {
     QTest::mouseClick(h.panel->Text2[0], Qt::LeftButton);
     QVERIFY(h.panel->Text2[0]->hasFocus());
     QCOMPARE(h.panel->rows()[0], (TaskRow{"Milk", false, "1"}));
+}
+
+void tst_TaskListPanel::draggedTextNeverLandsInTheList_data() {
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<bool>("fromPlanner"); // a schedule row, or plain text from another program
+    QTest::addColumn<bool>("taken");       // the box takes the drop (and only takes the focus)
+    QTest::newRow("schedule row on a priority box") << "Text1" << true << false;
+    QTest::newRow("other program's text on a priority box") << "Text1" << false << false;
+    QTest::newRow("schedule row on a task box") << "Text2" << true << true;
+    QTest::newRow("other program's text on a task box") << "Text2" << false << false;
+}
+
+void tst_TaskListPanel::draggedTextNeverLandsInTheList() {
+    QFETCH(QString, array);
+    QFETCH(bool, fromPlanner);
+    QFETCH(bool, taken);
+    Harness h;
+    h.fill({"Milk:1", "Bank:2"});
+    const TaskRows before = h.panel->rows();
+    std::unique_ptr<QMimeData> mime(fromPlanner ? DragDrop::toMime(DragSource{"form1", "sked", 2, "Dentist"})
+                                                : new QMimeData);
+    if (!fromPlanner)
+        mime->setText("Dentist");
+    EntryBox* box = h.box(array, 1);
+
+    // Through the window, as the desktop delivers a drag: the control under the pointer that
+    // accepts drops gets it.
+    const QPoint at = box->mapTo(&h.form, box->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h.form.windowHandle(), &enter);
+    if (enter.isAccepted()) {
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h.form.windowHandle(), &drop);
+    }
+    QCOMPARE(h.panel->rows(), before);
+    QCOMPARE(enter.isAccepted(), taken);
+    QCOMPARE(box->hasFocus(), taken);
 }
 
 void tst_TaskListPanel::putInFirstEmptyRow() {
