@@ -122,22 +122,28 @@ void DayPlannerWindow::buildMenus() {
     command(QStringLiteral("totu"), QStringLiteral("&Help"), &DayPlannerWindow::totu_Click);
 }
 
+PictureBox* DayPlannerWindow::hiddenImage(const QString& name, const QString& image) {
+    auto* box = new PictureBox(centralWidget());
+    box->setObjectName(name);
+    box->setPicture(icon(image));
+    box->hide();
+    return box;
+}
+
 PictureBox* DayPlannerWindow::makeIcon(const QString& name, int left, int top, int width, int height,
-                                       const QString& image, const QString& pressedImage,
+                                       const PictureBox* pressedFrom, const PictureBox* releasedFrom,
                                        void (DayPlannerWindow::*onClick)()) {
     auto* box = new PictureBox(Picture2);
     box->setObjectName(name);
     box->setBackColor(standardColor(kLightGray));
     placeByTwips(*box, left, top, width, height);
-    const QPixmap released = icon(image);
-    const QPixmap pressed = icon(pressedImage);
-    box->setPicture(released);
-    connect(box, &PictureBox::mousePressed, box, [box, pressed](Qt::MouseButton button, QPoint) {
+    box->setPicture(releasedFrom->picture());
+    connect(box, &PictureBox::mousePressed, box, [box, pressedFrom](Qt::MouseButton button, QPoint) {
         if (button == Qt::LeftButton)
-            box->setPicture(pressed);
+            box->setPicture(pressedFrom->picture());
     });
     connect(box, &PictureBox::mouseReleased, box,
-            [box, released](Qt::MouseButton, QPoint) { box->setPicture(released); });
+            [box, releasedFrom](Qt::MouseButton, QPoint) { box->setPicture(releasedFrom->picture()); });
     connect(box, &PictureBox::clicked, this, onClick);
     return box;
 }
@@ -148,17 +154,28 @@ void DayPlannerWindow::buildStrip() {
     Picture2->setBackColor(standardColor(kLightGray));
     placeByTwips(*Picture2, 90, 90, 9405, 690);
 
-    // The images each icon shows while pressed and after release.
-    apcal = makeIcon(QStringLiteral("apcal"), 60, 105, 495, 480, QStringLiteral("apcal-raised"),
-                     QStringLiteral("apcal-sunken"), &DayPlannerWindow::calen_Click);
-    proj = makeIcon(QStringLiteral("proj"), 600, 105, 495, 480, QStringLiteral("proj-raised"),
-                    QStringLiteral("proj-sunken"), &DayPlannerWindow::tomast_Click);
-    trac = makeIcon(QStringLiteral("trac"), 1140, 105, 495, 480, QStringLiteral("trac-raised"),
-                    QStringLiteral("trac-sunken"), &DayPlannerWindow::ideapic_Click);
-    ToCalls = makeIcon(QStringLiteral("ToCalls"), 8310, 90, 525, 510, QStringLiteral("phone-raised"),
-                       QStringLiteral("phone-sunken"), &DayPlannerWindow::ToCalls_Click);
-    remrem = makeIcon(QStringLiteral("remrem"), 8850, 90, 540, 510, QStringLiteral("note-raised"),
-                      QStringLiteral("note-sunken"), &DayPlannerWindow::remrem_Click);
+    apcalup = hiddenImage(QStringLiteral("apcalup"), QStringLiteral("apcal-raised"));
+    apcaldn = hiddenImage(QStringLiteral("apcaldn"), QStringLiteral("apcal-sunken"));
+    // The Project Planner's pair is named the other way round: projup holds its pressed look.
+    projup = hiddenImage(QStringLiteral("projup"), QStringLiteral("proj-sunken"));
+    projdn = hiddenImage(QStringLiteral("projdn"), QStringLiteral("proj-raised"));
+    tracup = hiddenImage(QStringLiteral("tracup"), QStringLiteral("trac-raised"));
+    tracdn = hiddenImage(QStringLiteral("tracdn"), QStringLiteral("trac-sunken"));
+    phoneup = hiddenImage(QStringLiteral("phoneup"), QStringLiteral("phone-raised"));
+    phonedn = hiddenImage(QStringLiteral("phonedn"), QStringLiteral("phone-sunken"));
+    noteup = hiddenImage(QStringLiteral("noteup"), QStringLiteral("note-raised"));
+    notedn = hiddenImage(QStringLiteral("notedn"), QStringLiteral("note-sunken"));
+
+    apcal = makeIcon(QStringLiteral("apcal"), 60, 105, 495, 480, apcaldn, apcalup,
+                     &DayPlannerWindow::calen_Click);
+    proj =
+        makeIcon(QStringLiteral("proj"), 600, 105, 495, 480, projup, projdn, &DayPlannerWindow::tomast_Click);
+    trac = makeIcon(QStringLiteral("trac"), 1140, 105, 495, 480, tracdn, tracup,
+                    &DayPlannerWindow::ideapic_Click);
+    ToCalls = makeIcon(QStringLiteral("ToCalls"), 8310, 90, 525, 510, phonedn, phoneup,
+                       &DayPlannerWindow::ToCalls_Click);
+    remrem = makeIcon(QStringLiteral("remrem"), 8850, 90, 540, 510, notedn, noteup,
+                      &DayPlannerWindow::remrem_Click);
     apcal->setToolTip(QStringLiteral("Appointment Calendar"));
     proj->setToolTip(QStringLiteral("Project Planner"));
     trac->setToolTip(QStringLiteral("Contact Tracker"));
@@ -360,8 +377,13 @@ void DayPlannerWindow::notYetAvailable(const QString& module) {
 }
 
 void DayPlannerWindow::calen_Click() {
-    HourglassGuard hourglass;
-    if (!SaveTodaySlots())
+    bool saved = false;
+    {
+        // The hourglass covers the work only, never a box waiting for the user.
+        HourglassGuard hourglass;
+        saved = SaveTodaySlots();
+    }
+    if (!saved)
         ShowSaveError();
     notYetAvailable(QStringLiteral("Appointment Calendar"));
 }
@@ -391,6 +413,7 @@ void DayPlannerWindow::Command4_Click() {
 }
 
 void DayPlannerWindow::totu_Click() {
+    HourglassGuard hourglass;
     DayPlannerHelp::fill();
     auto& viewer = WindowRegistry::window<HelpViewer>();
     viewer.setCaption(DayPlannerHelp::kCaption);

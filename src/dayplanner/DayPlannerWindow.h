@@ -73,19 +73,32 @@ protected:
 private:
     void buildStrip();
     void buildMenus();
-    PictureBox* makeIcon(const QString& name, int left, int top, int width, int height, const QString& image,
-                         const QString& pressedImage, void (DayPlannerWindow::*onClick)());
+    PictureBox* hiddenImage(const QString& name, const QString& image);
+    PictureBox* makeIcon(const QString& name, int left, int top, int width, int height,
+                         const PictureBox* pressedFrom, const PictureBox* releasedFrom,
+                         void (DayPlannerWindow::*onClick)());
     void notYetAvailable(const QString& module);
     // Saves for Exit and closing; false when the user chose to stay after a failed save.
     bool saveBeforeQuit();
     void endProgram();
 
-    PictureBox* Picture2 = nullptr;    // the top strip of buttons and icons
-    PictureBox* apcal = nullptr;       // icon: Appointment Calendar
-    PictureBox* proj = nullptr;        // icon: Project Planner
-    PictureBox* trac = nullptr;        // icon: Contact Tracker
-    PictureBox* ToCalls = nullptr;     // icon: calls planned for today
-    PictureBox* remrem = nullptr;      // icon: Quick Notes
+    PictureBox* Picture2 = nullptr; // the top strip of buttons and icons
+    PictureBox* apcal = nullptr;    // icon: Appointment Calendar
+    PictureBox* proj = nullptr;     // icon: Project Planner
+    PictureBox* trac = nullptr;     // icon: Contact Tracker
+    PictureBox* ToCalls = nullptr;  // icon: calls planned for today
+    PictureBox* remrem = nullptr;   // icon: Quick Notes
+    // Hidden holders of the icons' looks while pressed and after release.
+    PictureBox* apcalup = nullptr;
+    PictureBox* apcaldn = nullptr;
+    PictureBox* projup = nullptr;
+    PictureBox* projdn = nullptr;
+    PictureBox* tracup = nullptr;
+    PictureBox* tracdn = nullptr;
+    PictureBox* phoneup = nullptr;
+    PictureBox* phonedn = nullptr;
+    PictureBox* noteup = nullptr;
+    PictureBox* notedn = nullptr;
     QPushButton* Command4 = nullptr;   // the date bar; opens the quick calendar
     QPushButton* printsday = nullptr;  // "P&rint": prints the day
     TaskListPanel* Picture1 = nullptr; // the task list panel

@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "common/DayNumber.h"
+#include "common/PictureBox.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "dayplanner/DiaryMenu.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,6 +45,14 @@ QByteArray todoFile(int diaryMode, const QList<TaskRow>& rows) {
     return bytes;
 }
 
+// The help viewer on screen, or nullptr.
+QWidget* shownHelpViewer() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Detail" && top->isVisible())
+            return top;
+    return nullptr;
+}
+
 } // namespace
 
 class DayPlannerWindowTest : public QObject {
@@ -66,6 +77,12 @@ private Q_SLOTS:
     void printsTheDay();
     void failedRollOverSaveKeepsThePlanAndRetries();
     void helpShowsTheDayPlannerTopics();
+    void menuBarInOrder();
+    void accessKeysOpenTheModules_data();
+    void accessKeysOpenTheModules();
+    void iconsShowPressedLookWhileHeld_data();
+    void iconsShowPressedLookWhileHeld();
+    void manualAndAbout();
 
 private:
     std::unique_ptr<DayPlannerWindow> open();
@@ -288,6 +305,8 @@ void DayPlannerWindowTest::clearAllEntriesAsksEachPart() {
     QCOMPARE(platform_->dialogs.shown[0].text,
              QString("This will clear all of the contents of today's planner...are you sure?"));
     QCOMPARE(platform_->dialogs.shown[0].title, QString("Clear?"));
+    QCOMPARE(platform_->dialogs.shown[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(platform_->dialogs.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(window->taskList().rows()[0].text, QString("Keep me"));
     QCOMPARE(window->schedule().sked[0]->text(), QString());
     QCOMPARE(dir_->read("apcal.dat").count('\n'), 1 + 30);
@@ -336,10 +355,7 @@ void DayPlannerWindowTest::helpShowsTheDayPlannerTopics() {
     auto window = open();
     window->totu_Click();
     // Shown without waiting: the call has returned with the viewer open.
-    QWidget* viewer = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "Detail" && top->isVisible())
-            viewer = top;
+    QWidget* viewer = shownHelpViewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), QString(" Day Planner Information"));
     auto* list = viewer->findChild<QComboBox*>("DetailList");
@@ -347,6 +363,129 @@ void DayPlannerWindowTest::helpShowsTheDayPlannerTopics() {
     QCOMPARE(list->count(), 19);
     QCOMPARE(list->itemText(18), QString("exit"));
     viewer->close();
+}
+
+void DayPlannerWindowTest::menuBarInOrder() {
+    auto window = open();
+    QStringList bar;
+    for (QAction* action : window->menuBar()->actions())
+        bar << action->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Appointments", "&Projects", "&Contacts", "&Decision Aids", "D&iary",
+                               "T&ools", "&Help"}));
+    QStringList file;
+    for (QAction* action : window->menuBar()->actions().first()->menu()->actions())
+        file << (action->isSeparator() ? QString("-") : action->text());
+    QCOMPARE(file, (QStringList{"&Clear All Entries", "&Save", "E&xit", "-", "&Manual", "&About"}));
+    QStringList aids;
+    for (QAction* action : window->menuBar()->actions()[4]->menu()->actions())
+        aids << action->text();
+    QCOMPARE(aids, QStringList{"&Crystal Ball"});
+}
+
+void DayPlannerWindowTest::accessKeysOpenTheModules_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("Appointment Calendar");
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner");
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << QString("Contact Tracker");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString(); // the help viewer itself
+}
+
+void DayPlannerWindowTest::accessKeysOpenTheModules() {
+    QFETCH(int, key);
+    QFETCH(QString, module);
+    auto window = open();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!module.isEmpty())
+        platform_->dialogs.answerMessage(MsgResult::Ok);
+    QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+    if (module.isEmpty()) {
+        QWidget* viewer = shownHelpViewer();
+        QVERIFY(viewer);
+        viewer->close();
+        return;
+    }
+    QCOMPARE(platform_->dialogs.shown.size(), 1);
+    QVERIFY2(platform_->dialogs.shown[0].text.contains(module), qPrintable(platform_->dialogs.shown[0].text));
+}
+
+void DayPlannerWindowTest::iconsShowPressedLookWhileHeld_data() {
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("pressedFrom");
+    QTest::addColumn<QString>("releasedFrom");
+    QTest::addColumn<QString>("module");
+    QTest::newRow("apcal") << "apcal"
+                           << "apcaldn"
+                           << "apcalup"
+                           << "Appointment Calendar";
+    QTest::newRow("proj") << "proj"
+                          << "projup"
+                          << "projdn"
+                          << "Project Planner";
+    QTest::newRow("trac") << "trac"
+                          << "tracdn"
+                          << "tracup"
+                          << "Contact Tracker";
+    QTest::newRow("ToCalls") << "ToCalls"
+                             << "phonedn"
+                             << "phoneup"
+                             << "calls planned";
+    QTest::newRow("remrem") << "remrem"
+                            << "notedn"
+                            << "noteup"
+                            << "Quick Notes";
+}
+
+void DayPlannerWindowTest::iconsShowPressedLookWhileHeld() {
+    QFETCH(QString, icon);
+    QFETCH(QString, pressedFrom);
+    QFETCH(QString, releasedFrom);
+    QFETCH(QString, module);
+    auto window = open();
+    window->show();
+    auto* box = window->findChild<PictureBox*>(icon);
+    auto* pressed = window->findChild<PictureBox*>(pressedFrom);
+    auto* released = window->findChild<PictureBox*>(releasedFrom);
+    QVERIFY(box && pressed && released);
+    QVERIFY(pressed->isHidden() && released->isHidden());
+    QVERIFY(pressed->picture().toImage() != released->picture().toImage());
+    QCOMPARE(box->picture().toImage(), released->picture().toImage());
+
+    QTest::mousePress(box, Qt::LeftButton);
+    QCOMPARE(box->picture().toImage(), pressed->picture().toImage());
+    QVERIFY(platform_->dialogs.shown.isEmpty()); // nothing opens before the button is let go
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    QTest::mouseRelease(box, Qt::LeftButton);
+    QCOMPARE(box->picture().toImage(), released->picture().toImage());
+    QCOMPARE(platform_->dialogs.shown.size(), 1);
+    QVERIFY(platform_->dialogs.shown[0].text.contains(module));
+}
+
+void DayPlannerWindowTest::manualAndAbout() {
+    auto window = open();
+    window->manual_Click();
+    QCOMPARE(platform_->programs.started, QStringList{"write.exe quman.wri"});
+    QVERIFY(platform_->dialogs.shown.isEmpty());
+
+    platform_->programs.failAll = true;
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    window->manual_Click();
+    QCOMPARE(platform_->dialogs.shown.size(), 1);
+    QCOMPARE(
+        platform_->dialogs.shown[0].text,
+        QString("To view/print the Manual you must have Microsoft WRITE in this directory as well as the "
+                "QUMAN.WRI file that came with this program."));
+    QCOMPARE(platform_->dialogs.shown[0].buttons, MsgButtons::Ok);
+    QCOMPARE(platform_->dialogs.shown[0].icon, MsgIcon::None);
+
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    window->about_Click();
+    QCOMPARE(platform_->dialogs.shown[1].text.section("\r\n", 0, 0),
+             QString("This is the Quillo Planner, version 2.0."));
+    QCOMPARE(platform_->dialogs.shown[1].icon, MsgIcon::None);
+    QCOMPARE(platform_->dialogs.pending(), 0);
 }
 
 QTEST_MAIN(DayPlannerWindowTest)

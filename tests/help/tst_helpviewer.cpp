@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "help/HelpViewer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -49,6 +50,7 @@ private slots:
     void downKeyStepsThroughTopics();
     void putAwayClearsTheTopics();
     void modalViewerReturnsOnPutAway();
+    void keyboardAlone();
 };
 
 void TestHelpViewer::cleanup() {
@@ -152,6 +154,31 @@ void TestHelpViewer::modalViewerReturnsOnPutAway() {
     QVERIFY(HelpTitles[4].isEmpty());
     deleteClosedWindows();
     QVERIFY(viewer.isNull());
+}
+
+void TestHelpViewer::keyboardAlone() {
+    // The list has the focus at once, "How To's" reloads what the module put in, Alt+Y puts it away
+    // (an access key clicks its button a moment later, as a pressed button shows).
+    fillTopics(QStringLiteral("Projects"), 2);
+    QPointer viewer = new HelpViewer;
+    viewer->showModeless();
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QCOMPARE(QApplication::focusWidget(), list(*viewer));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(shownText(*viewer), QStringLiteral("Projects text 1\n\nsecond paragraph"));
+
+    fillTopics(QStringLiteral("Contacts"), 4);
+    QTest::keyClick(viewer, Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(list(*viewer)->count(), 5);
+    QCOMPARE(list(*viewer)->currentIndex(), 0);
+    QCOMPARE(list(*viewer)->itemText(4), QStringLiteral("Contacts topic 4"));
+
+    QTest::keyClick(viewer, Qt::Key_Y, Qt::AltModifier);
+    QTRY_VERIFY(!viewer || !viewer->isVisible());
+    deleteClosedWindows();
+    QVERIFY(viewer.isNull());
+    QVERIFY(HelpTitles[4].isEmpty() && HelpTexts[4].isEmpty());
 }
 
 QTEST_MAIN(TestHelpViewer)
