@@ -1,5 +1,6 @@
 #include "dayplanner/DiaryMenu.h"
 
+#include "common/DataFile.h"
 #include "dayplanner/DiaryFile.h"
 #include "platform/Platform.h"
 
@@ -42,7 +43,9 @@ void DiaryMenu::setMode(qint16 mode) {
 }
 
 void DiaryMenu::viewd_Click() {
-    if (!programs().start(QStringLiteral("write ") + DiaryFile::kFileName))
+    // The word processor is handed the diary under the name it has on disk, whatever its letter case.
+    const QString diaryName = DataFile::resolve(DiaryFile::kFileName);
+    if (!programs().start(QStringLiteral("write ") + diaryName))
         dialogs().messageBox(
             QStringLiteral("For this function to work you must have the Windows WRITE program "
                            "installed in your Windows directory."),

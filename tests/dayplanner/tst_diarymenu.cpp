@@ -46,6 +46,7 @@ private Q_SLOTS:
     void diaryStepWritesAsTheModeSays();
     void failedWriteReachesTheSave();
     void viewOpensTheDiaryOrExplains();
+    void viewAndSaveShareTheDiaryWhateverItsCase();
 };
 
 void DiaryMenuTest::checkMarkFollowsTheMode() {
@@ -136,6 +137,16 @@ void DiaryMenuTest::viewOpensTheDiaryOrExplains() {
              QString("For this function to work you must have the Windows WRITE "
                      "program installed in your Windows directory."));
     QCOMPARE(f.platform.dialogs.shown[0].icon, quillo::MsgIcon::Exclamation);
+}
+
+void DiaryMenuTest::viewAndSaveShareTheDiaryWhateverItsCase() {
+    Fixture f;
+    f.dir.write("DPDiary.TXT", "DIARY FOR: 03-04-2026\r\n");
+    f.diary.setMode(1);
+    QVERIFY(f.diary.runDiaryStep(QDate(2026, 3, 5), sampleDay()).ok);
+    QCOMPARE(f.dir.files(), QStringList{"DPDiary.TXT"});
+    f.diary.viewd->trigger();
+    QCOMPARE(f.platform.programs.started, QStringList{"write DPDiary.TXT"});
 }
 
 QTEST_MAIN(DiaryMenuTest)
