@@ -45,6 +45,8 @@ private Q_SLOTS:
     void numbersThatNameNoEntryChangeNothing();
     void userProgramStartsAsTypedAndFailureExplains();
     void appletFailureNamesTheApplet();
+    void appletsStartTheirCommands_data();
+    void appletsStartTheirCommands();
 };
 
 void ToolsMenuTest::menuHoldsItsEntriesInOrder() {
@@ -207,6 +209,44 @@ void ToolsMenuTest::appletFailureNamesTheApplet() {
     QCOMPARE(message.text, "For this function to work you must have the Windows " + f.tools.AppletCommand +
                                " program installed in your Windows directory.");
     QCOMPARE(message.icon, MsgIcon::Exclamation);
+}
+
+void ToolsMenuTest::appletsStartTheirCommands_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("notepads") << "notepads"
+                              << "&Notepad"
+                              << "notepad";
+    QTest::newRow("calc") << "calc"
+                          << "&Calculator"
+                          << "CALC";
+    QTest::newRow("pintman") << "pintman"
+                             << "&Print Manager"
+                             << "PRINTMAN";
+    QTest::newRow("fileman") << "fileman"
+                             << "&File Manager"
+                             << "WINFILE";
+    QTest::newRow("controlpan") << "controlpan"
+                                << "C&ontrol Panel"
+                                << "CONTROL.EXE";
+    QTest::newRow("pifedit") << "pifedit"
+                             << "P&IF Edit"
+                             << "PIFEDIT";
+    QTest::newRow("todospif") << "todospif"
+                              << "&To DOS (dosprmpt.pif)"
+                              << "DOSPRMPT.PIF";
+}
+
+void ToolsMenuTest::appletsStartTheirCommands() {
+    QFETCH(QString, entry);
+    QFETCH(QString, caption);
+    QFETCH(QString, command);
+    Fixture f;
+    QCOMPARE(f.entry(entry)->text(), caption);
+    f.click(entry);
+    QCOMPARE(f.tools.AppletCommand, command);
+    QCOMPARE(f.platform.programs.started, QStringList{command});
 }
 
 QTEST_MAIN(ToolsMenuTest)
