@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace quillo;
 using quillo::test::TempWorkDir;
@@ -30,21 +32,21 @@ QByteArray todoFile(int diaryMode, const QStringList& commands) {
     return bytes;
 }
 
-// The user's entries as the Tools menu shows them, top to bottom.
+// What stands between the separators that hold the user's entries, past the hidden placeholder.
 QStringList userCaptions(DayPlannerWindow& window) {
+    const QList<QAction*> entries = window.toolsMenu().menu()->actions();
+    const auto below =
+        std::find_if(entries.begin(), entries.end(), [](QAction* a) { return a->objectName() == "BLINE"; });
     QStringList captions;
-    for (QAction* action : window.toolsMenu().menu()->actions())
-        if (action->objectName().startsWith("AppName_") && action->isVisible())
-            captions << action->text();
+    for (auto it = below + 2; it < entries.end() && (*it)->objectName() != "ALINE"; ++it)
+        captions << (*it)->text();
     return captions;
 }
 
-QStringList checkedModes(DayPlannerWindow& window) {
-    QStringList names;
-    for (QAction* action : window.diaryMenu().menu()->actions())
-        if (action->isChecked())
-            names << action->objectName();
-    return names;
+// The check marks of "&No diary", "&Always save diary" and "&Prompt to save".
+QList<bool> diaryMarks(DayPlannerWindow& window) {
+    const DiaryMenu& diary = window.diaryMenu();
+    return {diary.nodiary->isChecked(), diary.always->isChecked(), diary.prompt->isChecked()};
 }
 
 } // namespace
@@ -60,63 +62,65 @@ private Q_SLOTS:
     void midnightKeepsToolsInOrderAndAsksForTheDiary();
 
 private:
-    std::unique_ptr<TempWorkDir> dir_;
-    std::unique_ptr<TestPlatform> platform_;
+    // Made anew for each test; the platform goes before the directory it was made in.
+    struct Fixture {
+        TempWorkDir dir;
+        TestPlatform platform;
+    };
+    std::optional<Fixture> fixture_;
 };
 
 void PlanRestartTest::init() {
-    platform_.reset();
-    dir_.reset();
-    dir_ = std::make_unique<TempWorkDir>();
-    platform_ = std::make_unique<TestPlatform>();
-    platform_->clock.set(kToday, QTime(9, 0));
+    fixture_.reset();
+    fixture_.emplace();
+    fixture_->platform.clock.set(kToday, QTime(9, 0));
     TodaySlots.fill(QString());
     TopSlot = 0;
 }
 
 void PlanRestartTest::diaryModeAndToolsSurviveARestart() {
-    dir_->write("TODO.dat", todoFile(1, {"gedit notes.txt", "xterm"}));
+    fixture_->dir.write("TODO.dat", todoFile(1, {"gedit notes.txt", "xterm"}));
     auto window = std::make_unique<DayPlannerWindow>();
-    QCOMPARE(checkedModes(*window), QStringList{"always"});
+    QCOMPARE(diaryMarks(*window), (QList<bool>{false, true, false}));
     QCOMPARE(userCaptions(*window), (QStringList{"&1. gedit notes.txt", "&2. xterm"}));
 
     window->diaryMenu().nodiary->trigger();
-    platform_->dialogs.answerInput("gimp");
+    fixture_->platform.dialogs.answerInput("gimp");
     window->toolsMenu().addaTool_Click();
-    platform_->dialogs.answerInput("1");
+    fixture_->platform.dialogs.answerInput("1");
     window->toolsMenu().delatool_Click();
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(dir_->read("TODO.dat"), todoFile(0, {"xterm", "gimp"}));
-    QVERIFY(!dir_->exists("dpdiary.txt")); // switched off before the save
+    QCOMPARE(fixture_->dir.read("TODO.dat"), todoFile(0, {"xterm", "gimp"}));
+    QVERIFY(!fixture_->dir.exists("dpdiary.txt")); // switched off before the save
     window.reset();
 
     window = std::make_unique<DayPlannerWindow>();
-    QCOMPARE(checkedModes(*window), QStringList{"nodiary"});
+    QCOMPARE(diaryMarks(*window), (QList<bool>{true, false, false}));
     QCOMPARE(userCaptions(*window), (QStringList{"&1. xterm", "&2. gimp"}));
-    QCOMPARE(platform_->dialogs.pending(), 0);
+    QCOMPARE(fixture_->platform.dialogs.pending(), 0);
 }
 
 void PlanRestartTest::midnightKeepsToolsInOrderAndAsksForTheDiary() {
-    dir_->write("TODO.dat", todoFile(2, {"gedit", "xterm"}));
-    platform_->clock.set(kToday, QTime(23, 59, 55));
+    fixture_->dir.write("TODO.dat", todoFile(2, {"gedit", "xterm"}));
+    fixture_->platform.clock.set(kToday, QTime(23, 59, 55));
     auto window = std::make_unique<DayPlannerWindow>();
-    platform_->dialogs.answerInput("gimp");
+    fixture_->platform.dialogs.answerInput("gimp");
     window->toolsMenu().addaTool_Click();
 
-    platform_->clock.set(kToday.addDays(1), QTime(0, 0, 4));
-    platform_->dialogs.answerMessage(MsgResult::No); // no diary tonight
+    fixture_->platform.clock.set(kToday.addDays(1), QTime(0, 0, 4));
+    fixture_->platform.dialogs.answerMessage(MsgResult::No); // no diary tonight
     window->clockPanel().Timer1_Timer();
 
-    const auto& question = platform_->dialogs.shown.last();
+    const auto& question = fixture_->platform.dialogs.shown.last();
     QCOMPARE(question.text, QString("Do you wish to save your Diary?"));
     QCOMPARE(question.title, QString("Diary?"));
-    QVERIFY(!dir_->exists("dpdiary.txt"));
+    QVERIFY(!fixture_->dir.exists("dpdiary.txt"));
     QCOMPARE(window->dateCaption(), QString("Monday, Dec 21, 2026"));
-    QCOMPARE(dir_->read("TODO.dat"), todoFile(2, {"gedit", "xterm", "gimp"}));
+    QCOMPARE(fixture_->dir.read("TODO.dat"), todoFile(2, {"gedit", "xterm", "gimp"}));
     // Taken off the menu and read back once: the same three, in their order.
     QCOMPARE(userCaptions(*window), (QStringList{"&1. gedit", "&2. xterm", "&3. gimp"}));
-    QCOMPARE(checkedModes(*window), QStringList{"prompt"});
-    QCOMPARE(platform_->dialogs.pending(), 0);
+    QCOMPARE(diaryMarks(*window), (QList<bool>{false, false, true}));
+    QCOMPARE(fixture_->platform.dialogs.pending(), 0);
 }
 
 QTEST_MAIN(PlanRestartTest)

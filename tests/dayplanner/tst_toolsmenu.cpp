@@ -211,35 +211,21 @@ void ToolsMenuTest::appletFailureNamesTheApplet() {
     QCOMPARE(message.icon, MsgIcon::Exclamation);
 }
 
+// Each row is named after the applet's menu entry.
 void ToolsMenuTest::appletsStartTheirCommands_data() {
-    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("command");
-    QTest::newRow("notepads") << "notepads"
-                              << "&Notepad"
-                              << "notepad";
-    QTest::newRow("calc") << "calc"
-                          << "&Calculator"
-                          << "CALC";
-    QTest::newRow("pintman") << "pintman"
-                             << "&Print Manager"
-                             << "PRINTMAN";
-    QTest::newRow("fileman") << "fileman"
-                             << "&File Manager"
-                             << "WINFILE";
-    QTest::newRow("controlpan") << "controlpan"
-                                << "C&ontrol Panel"
-                                << "CONTROL.EXE";
-    QTest::newRow("pifedit") << "pifedit"
-                             << "P&IF Edit"
-                             << "PIFEDIT";
-    QTest::newRow("todospif") << "todospif"
-                              << "&To DOS (dosprmpt.pif)"
-                              << "DOSPRMPT.PIF";
+    QTest::newRow("notepads") << QString("&Notepad") << QString("notepad");
+    QTest::newRow("calc") << QString("&Calculator") << QString("CALC");
+    QTest::newRow("pintman") << QString("&Print Manager") << QString("PRINTMAN");
+    QTest::newRow("fileman") << QString("&File Manager") << QString("WINFILE");
+    QTest::newRow("controlpan") << QString("C&ontrol Panel") << QString("CONTROL.EXE");
+    QTest::newRow("pifedit") << QString("P&IF Edit") << QString("PIFEDIT");
+    QTest::newRow("todospif") << QString("&To DOS (dosprmpt.pif)") << QString("DOSPRMPT.PIF");
 }
 
 void ToolsMenuTest::appletsStartTheirCommands() {
-    QFETCH(QString, entry);
+    const QString entry = QTest::currentDataTag();
     QFETCH(QString, caption);
     QFETCH(QString, command);
     Fixture f;
