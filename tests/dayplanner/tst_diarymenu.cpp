@@ -3,6 +3,7 @@
 #include "support/TestPlatform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -58,6 +59,9 @@ void DiaryMenuTest::checkMarkFollowsTheMode() {
     QCOMPARE(captions,
              (QStringList{"&No diary", "&Always save diary", "&Prompt to save", "-", "&View (Print, Edit)"}));
     QCOMPARE(f.checked(), QStringList{"nodiary"});
+    // A check mark, not the radio dot that menus draw for an exclusive group.
+    for (QAction* entry : {f.diary.nodiary, f.diary.always, f.diary.prompt})
+        QVERIFY(!entry->actionGroup() || !entry->actionGroup()->isExclusive());
 
     f.diary.always->trigger();
     QCOMPARE(f.checked(), QStringList{"always"});
