@@ -1,9 +1,10 @@
 #include "dayplanner/DiaryMenu.h"
 
+#include "common/DataFile.h"
 #include "dayplanner/DiaryFile.h"
 #include "platform/Platform.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -15,10 +16,6 @@ DiaryMenu::DiaryMenu(QMenuBar* bar, QObject* parent)
     nodiary = addModeEntry("nodiary", QStringLiteral("&No diary"), kNoDiary);
     always = addModeEntry("always", QStringLiteral("&Always save diary"), kAlwaysSave);
     prompt = addModeEntry("prompt", QStringLiteral("&Prompt to save"), kPromptToSave);
-    // One check mark among the three modes, whichever the user picks.
-    auto* modes = new QActionGroup(this);
-    for (QAction* entry : {nodiary, always, prompt})
-        modes->addAction(entry);
     menu_->addSeparator();
     viewd = menu_->addAction(QStringLiteral("&View (Print, Edit)"));
     viewd->setObjectName(QStringLiteral("viewd"));
@@ -29,6 +26,8 @@ DiaryMenu::DiaryMenu(QMenuBar* bar, QObject* parent)
 QAction* DiaryMenu::addModeEntry(const char* name, const QString& caption, qint16 mode) {
     QAction* entry = menu_->addAction(caption);
     entry->setObjectName(QLatin1String(name));
+    // No exclusive action group: that would draw radio dots, and the modes carry a check mark.
+    // setMode keeps one mark among the three, also when the checked mode is chosen again.
     entry->setCheckable(true);
     connect(entry, &QAction::triggered, this, [this, mode] { setMode(mode); });
     return entry;
@@ -42,7 +41,9 @@ void DiaryMenu::setMode(qint16 mode) {
 }
 
 void DiaryMenu::viewd_Click() {
-    if (!programs().start(QStringLiteral("write ") + DiaryFile::kFileName))
+    // The word processor is handed the diary under the name it has on disk, whatever its letter case.
+    const QString diaryName = DataFile::resolve(DiaryFile::kFileName);
+    if (!programs().start(QStringLiteral("write ") + diaryName))
         dialogs().messageBox(
             QStringLiteral("For this function to work you must have the Windows WRITE program "
                            "installed in your Windows directory."),

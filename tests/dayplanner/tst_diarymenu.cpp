@@ -3,6 +3,7 @@
 #include "support/TestPlatform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void diaryStepWritesAsTheModeSays();
     void failedWriteReachesTheSave();
     void viewOpensTheDiaryOrExplains();
+    void viewAndSaveShareTheDiaryWhateverItsCase();
 };
 
 void DiaryMenuTest::checkMarkFollowsTheMode() {
@@ -57,6 +59,9 @@ void DiaryMenuTest::checkMarkFollowsTheMode() {
     QCOMPARE(captions,
              (QStringList{"&No diary", "&Always save diary", "&Prompt to save", "-", "&View (Print, Edit)"}));
     QCOMPARE(f.checked(), QStringList{"nodiary"});
+    // A check mark, not the radio dot that menus draw for an exclusive group.
+    for (QAction* entry : {f.diary.nodiary, f.diary.always, f.diary.prompt})
+        QVERIFY(!entry->actionGroup() || !entry->actionGroup()->isExclusive());
 
     f.diary.always->trigger();
     QCOMPARE(f.checked(), QStringList{"always"});
@@ -136,6 +141,16 @@ void DiaryMenuTest::viewOpensTheDiaryOrExplains() {
              QString("For this function to work you must have the Windows WRITE "
                      "program installed in your Windows directory."));
     QCOMPARE(f.platform.dialogs.shown[0].icon, quillo::MsgIcon::Exclamation);
+}
+
+void DiaryMenuTest::viewAndSaveShareTheDiaryWhateverItsCase() {
+    Fixture f;
+    f.dir.write("DPDiary.TXT", "DIARY FOR: 03-04-2026\r\n");
+    f.diary.setMode(1);
+    QVERIFY(f.diary.runDiaryStep(QDate(2026, 3, 5), sampleDay()).ok);
+    QCOMPARE(f.dir.files(), QStringList{"DPDiary.TXT"});
+    f.diary.viewd->trigger();
+    QCOMPARE(f.platform.programs.started, QStringList{"write DPDiary.TXT"});
 }
 
 QTEST_MAIN(DiaryMenuTest)

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void numbersThatNameNoEntryChangeNothing();
     void userProgramStartsAsTypedAndFailureExplains();
     void appletFailureNamesTheApplet();
+    void appletsStartTheirCommands_data();
+    void appletsStartTheirCommands();
 };
 
 void ToolsMenuTest::menuHoldsItsEntriesInOrder() {
@@ -207,6 +209,30 @@ void ToolsMenuTest::appletFailureNamesTheApplet() {
     QCOMPARE(message.text, "For this function to work you must have the Windows " + f.tools.AppletCommand +
                                " program installed in your Windows directory.");
     QCOMPARE(message.icon, MsgIcon::Exclamation);
+}
+
+// Each row is named after the applet's menu entry.
+void ToolsMenuTest::appletsStartTheirCommands_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("notepads") << QString("&Notepad") << QString("notepad");
+    QTest::newRow("calc") << QString("&Calculator") << QString("CALC");
+    QTest::newRow("pintman") << QString("&Print Manager") << QString("PRINTMAN");
+    QTest::newRow("fileman") << QString("&File Manager") << QString("WINFILE");
+    QTest::newRow("controlpan") << QString("C&ontrol Panel") << QString("CONTROL.EXE");
+    QTest::newRow("pifedit") << QString("P&IF Edit") << QString("PIFEDIT");
+    QTest::newRow("todospif") << QString("&To DOS (dosprmpt.pif)") << QString("DOSPRMPT.PIF");
+}
+
+void ToolsMenuTest::appletsStartTheirCommands() {
+    const QString entry = QTest::currentDataTag();
+    QFETCH(QString, caption);
+    QFETCH(QString, command);
+    Fixture f;
+    QCOMPARE(f.entry(entry)->text(), caption);
+    f.click(entry);
+    QCOMPARE(f.tools.AppletCommand, command);
+    QCOMPARE(f.platform.programs.started, QStringList{command});
 }
 
 QTEST_MAIN(ToolsMenuTest)
