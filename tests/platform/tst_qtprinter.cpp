@@ -39,7 +39,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     printer.setCurrentX(centre);
     printer.printLine("Sunday, Dec 20, 2026");
     printer.printLine("     Pioroity  Task/Goal ");
-    printer.print("first part ");
+    printer.print("one part ");
     printer.print("same line");
     printer.newLine();
     printer.setFontBold(true);
@@ -54,7 +54,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     const QString text = pdfText(printer.lastPdfPath());
     QVERIFY2(text.contains("Sunday, Dec 20, 2026"), qPrintable(text));
     QVERIFY(text.contains("Pioroity Task/Goal") || text.contains("Pioroity  Task/Goal"));
-    QVERIFY(text.contains("first part same line"));
+    QVERIFY(text.contains("one part same line"));
     QVERIFY(text.contains("Caf\u00e9 bold"));
     // The centred date starts well to the right of the left-aligned heading.
     const QStringList lines = text.split('\n');
