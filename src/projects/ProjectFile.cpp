@@ -185,13 +185,16 @@ ProjectFile::ReadResult ProjectFile::read() {
     // A pipe or a device would hang the window or fill the memory.
     if (!info.isFile())
         return damaged(QStringLiteral("not a regular file"));
+    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(kMaxBytes);
     if (info.size() > kMaxBytes)
-        return damaged(QStringLiteral("larger than %1 bytes").arg(kMaxBytes));
+        return damaged(tooLarge);
     const DataFile::ReadResult file = DataFile::readAll(kFileName);
     if (file.status == DataFile::ReadStatus::Missing)
         return {};
-    if (file.status == DataFile::ReadStatus::Failed || file.data.size() > kMaxBytes)
+    if (file.status == DataFile::ReadStatus::Failed)
         return damaged(file.error);
+    if (file.data.size() > kMaxBytes) // grown since it was measured
+        return damaged(tooLarge);
     return parse(file.data);
 }
 

@@ -207,6 +207,15 @@ void TestProjectFile::specialFileIsDamagedNotRead() {
     timer.start();
     QCOMPARE(ProjectFile::read().status, ProjectFile::Status::Damaged);
     QVERIFY(timer.elapsed() < 5000);
+
+    // Nor is a file beyond the bound read into memory (a sparse file takes no disk).
+    QVERIFY(QFile::remove(dir.filePath(kFile)));
+    QFile huge(dir.filePath(kFile));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(ProjectFile::kMaxBytes + 1));
+    huge.close();
+    const ProjectFile::ReadResult read = ProjectFile::read();
+    QCOMPARE(read.status, ProjectFile::Status::Damaged);
+    QVERIFY(read.error.contains(QStringLiteral("larger than")));
 }
 
 void TestProjectFile::keepsAHugeNoteWhole() {
