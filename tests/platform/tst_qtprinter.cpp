@@ -13,6 +13,7 @@ class QtPrinterTest : public QObject {
 private Q_SLOTS:
     void printsLinesIntoPdf();
     void breaksPagesAutomatically();
+    void movesPastAColumnToTheNextLine();
 };
 
 static QString pdfText(const QString& path) {
@@ -38,7 +39,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     printer.setCurrentX(centre);
     printer.printLine("Sunday, Dec 20, 2026");
     printer.printLine("     Pioroity  Task/Goal ");
-    printer.print("first part ");
+    printer.print("one part ");
     printer.print("same line");
     printer.newLine();
     printer.setFontBold(true);
@@ -53,7 +54,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     const QString text = pdfText(printer.lastPdfPath());
     QVERIFY2(text.contains("Sunday, Dec 20, 2026"), qPrintable(text));
     QVERIFY(text.contains("Pioroity Task/Goal") || text.contains("Pioroity  Task/Goal"));
-    QVERIFY(text.contains("first part same line"));
+    QVERIFY(text.contains("one part same line"));
     QVERIFY(text.contains("Caf\u00e9 bold"));
     // The centred date starts well to the right of the left-aligned heading.
     const QStringList lines = text.split('\n');
@@ -87,6 +88,32 @@ void QtPrinterTest::breaksPagesAutomatically() {
     info.start("pdfinfo", {printer.lastPdfPath()});
     QVERIFY(info.waitForFinished(30000));
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2")));
+}
+
+void QtPrinterTest::movesPastAColumnToTheNextLine() {
+    quillo::test::TempWorkDir dir;
+    quillo::test::TestPlatform platform;
+    quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
+    printer.setAnnouncePdf(false);
+    printer.print("short");
+    printer.printAtColumn(40, "alpha");
+    printer.newLine();
+    printer.print(QString(60, QLatin1Char('x')));
+    printer.printAtColumn(40, "omega");
+    printer.newLine();
+    QVERIFY(printer.endDoc());
+
+    const QStringList lines = pdfText(printer.lastPdfPath()).split(QLatin1Char(10));
+    const auto lineOf = [&](const QString& needle) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(needle))
+                return i;
+        return -1;
+    };
+    QCOMPARE(lineOf("alpha"), lineOf("short"));
+    QVERIFY(lineOf("xxxxxxxxxx") >= 0);
+    QCOMPARE(lineOf("omega"), lineOf("xxxxxxxxxx") + 1);
+    QCOMPARE(lines[lineOf("omega")].indexOf("omega"), lines[lineOf("alpha")].indexOf("alpha"));
 }
 
 QTEST_MAIN(QtPrinterTest)
