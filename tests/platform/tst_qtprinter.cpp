@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-class QtPrinterTest : public QObject {
+class tst_QtPrinter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void printsLinesIntoPdf();
@@ -23,7 +23,7 @@ static QString pdfText(const QString& path) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-void QtPrinterTest::printsLinesIntoPdf() {
+void tst_QtPrinter::printsLinesIntoPdf() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QFAIL("pdftotext (poppler-utils) is required");
     quillo::test::TempWorkDir dir;
@@ -73,7 +73,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     QCOMPARE(platform.dialogs.pending(), 0);
 }
 
-void QtPrinterTest::breaksPagesAutomatically() {
+void tst_QtPrinter::breaksPagesAutomatically() {
     quillo::test::TempWorkDir dir;
     quillo::test::TestPlatform platform;
     quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
@@ -89,5 +89,5 @@ void QtPrinterTest::breaksPagesAutomatically() {
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2")));
 }
 
-QTEST_MAIN(QtPrinterTest)
+QTEST_MAIN(tst_QtPrinter)
 #include "tst_qtprinter.moc"
