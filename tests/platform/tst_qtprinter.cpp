@@ -15,12 +15,14 @@ private Q_SLOTS:
     void breaksPagesAutomatically();
 };
 
+// The text of the PDF as a reader sees it. A font may set "fi" as one ligature glyph, which
+// pdftotext gives back as U+FB01; compatibility normalisation spells it out again.
 static QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000))
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 void tst_QtPrinter::printsLinesIntoPdf() {
@@ -53,7 +55,7 @@ void tst_QtPrinter::printsLinesIntoPdf() {
     const QString text = pdfText(printer.lastPdfPath());
     QVERIFY2(text.contains("Sunday, Dec 20, 2026"), qPrintable(text));
     QVERIFY(text.contains("Pioroity Task/Goal") || text.contains("Pioroity  Task/Goal"));
-    QVERIFY(text.contains("first part same line"));
+    QVERIFY2(text.contains("first part same line"), qPrintable(text));
     QVERIFY(text.contains("Caf\u00e9 bold"));
     // The centred date starts well to the right of the left-aligned heading.
     const QStringList lines = text.split('\n');
