@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-class QtPrinterTest : public QObject {
+class tst_QtPrinter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void printsLinesIntoPdf();
@@ -16,15 +16,17 @@ private Q_SLOTS:
     void movesPastAColumnToTheNextLine();
 };
 
+// The text of the PDF as a reader sees it. A font may set "fi" as one ligature glyph, which
+// pdftotext gives back as U+FB01; compatibility normalisation spells it out again.
 static QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000))
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
-void QtPrinterTest::printsLinesIntoPdf() {
+void tst_QtPrinter::printsLinesIntoPdf() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QFAIL("pdftotext (poppler-utils) is required");
     quillo::test::TempWorkDir dir;
@@ -39,7 +41,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     printer.setCurrentX(centre);
     printer.printLine("Sunday, Dec 20, 2026");
     printer.printLine("     Pioroity  Task/Goal ");
-    printer.print("one part ");
+    printer.print("first part ");
     printer.print("same line");
     printer.newLine();
     printer.setFontBold(true);
@@ -54,7 +56,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     const QString text = pdfText(printer.lastPdfPath());
     QVERIFY2(text.contains("Sunday, Dec 20, 2026"), qPrintable(text));
     QVERIFY(text.contains("Pioroity Task/Goal") || text.contains("Pioroity  Task/Goal"));
-    QVERIFY(text.contains("one part same line"));
+    QVERIFY2(text.contains("first part same line"), qPrintable(text));
     QVERIFY(text.contains("Caf\u00e9 bold"));
     // The centred date starts well to the right of the left-aligned heading.
     const QStringList lines = text.split('\n');
@@ -74,7 +76,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     QCOMPARE(platform.dialogs.pending(), 0);
 }
 
-void QtPrinterTest::breaksPagesAutomatically() {
+void tst_QtPrinter::breaksPagesAutomatically() {
     quillo::test::TempWorkDir dir;
     quillo::test::TestPlatform platform;
     quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
@@ -90,7 +92,7 @@ void QtPrinterTest::breaksPagesAutomatically() {
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2")));
 }
 
-void QtPrinterTest::movesPastAColumnToTheNextLine() {
+void tst_QtPrinter::movesPastAColumnToTheNextLine() {
     quillo::test::TempWorkDir dir;
     quillo::test::TestPlatform platform;
     quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
@@ -116,5 +118,5 @@ void QtPrinterTest::movesPastAColumnToTheNextLine() {
     QCOMPARE(lines[lineOf("omega")].indexOf("omega"), lines[lineOf("alpha")].indexOf("alpha"));
 }
 
-QTEST_MAIN(QtPrinterTest)
+QTEST_MAIN(tst_QtPrinter)
 #include "tst_qtprinter.moc"
