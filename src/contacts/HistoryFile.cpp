@@ -194,6 +194,20 @@ std::optional<HistoryScan> readFile(FileResult& status) {
     return HistoryScan(std::move(data));
 }
 
+// Whether the file's last line is a stamp line, the sign of an entry torn before its text.
+bool endsInStamp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tail = kStampSize + 64; // the stamp, blanks around it and its line end
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    QByteArray end = file.readAll();
+    while (end.endsWith('\n') || end.endsWith('\r'))
+        end.chop(1);
+    return stampParts(QByteArrayView(end).sliced(end.lastIndexOf('\n') + 1)).has_value();
+}
+
 } // namespace
 
 QString HistoryFile::keyFor(const QString& firstName, const QString& lastName) {
@@ -243,7 +257,11 @@ FileResult HistoryFile::append(const QString& key, const QString& text, const QD
     keyLine.text(key).endLine();
     QuotedFieldWriter textLine;
     textLine.text(text).endLine();
-    return DataFile::append(kFileName, keyLine.data() + stampItem(stamp) + "\r\n" + textLine.data());
+    // An entry torn after its stamp would take the new key line for its text: a blank line
+    // between them keeps the torn entry apart.
+    const QByteArray separator = endsInStamp(info.filePath()) ? QByteArray("\r\n") : QByteArray();
+    return DataFile::append(kFileName,
+                            separator + keyLine.data() + stampItem(stamp) + "\r\n" + textLine.data());
 }
 
 HistoryFile::Cleared HistoryFile::clear(const QString& key) {

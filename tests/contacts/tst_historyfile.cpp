@@ -45,6 +45,8 @@ private slots:
     void missingFileHasNoEntries();
     void damagedLinesAreReportedAndKept_data();
     void damagedLinesAreReportedAndKept();
+    void appendAfterATornEntry_data();
+    void appendAfterATornEntry();
     void clearsOneKey();
     void failedClearLeavesTheFile();
     void unusableFilesFail();
@@ -144,6 +146,27 @@ void TestHistoryFile::damagedLinesAreReportedAndKept() {
     QCOMPARE(dir.read(kFile), expected);
     QCOMPARE(HistoryFile::historyOf("abcxyz").entries.size(), 1);
     QVERIFY(!dir.exists("~~hist.dat"));
+}
+
+void TestHistoryFile::appendAfterATornEntry_data() {
+    QTest::addColumn<QByteArray>("torn");
+    QTest::newRow("after the stamp") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n");
+    QTest::newRow("inside the stamp's line end") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r");
+    QTest::newRow("before the line end") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#");
+    QTest::newRow("after the key") << QByteArray("\"AbcXyz\"\r\n");
+    QTest::newRow("inside the key") << QByteArray("\"Abc");
+}
+
+void TestHistoryFile::appendAfterATornEntry() {
+    // The next entry stays whole and is read as written; the torn one stays damage.
+    QFETCH(QByteArray, torn);
+    TempWorkDir dir;
+    dir.write(kFile, kHistory + torn);
+    QVERIFY(HistoryFile::append("AbcXyz", "next step", QDateTime(QDate(1993, 12, 27), QTime(8, 0))));
+    const auto read = HistoryFile::historyOf("AbcXyz");
+    QVERIFY(read.damaged);
+    QCOMPARE(read.entries.size(), 4);
+    QCOMPARE(texts(read.entries).back(), QStringLiteral("1993-12-27 08:00:00 next step"));
 }
 
 void TestHistoryFile::clearsOneKey() {
