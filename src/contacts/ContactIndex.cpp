@@ -1,26 +1,45 @@
 #include "contacts/ContactIndex.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
+#include <vector>
 
 namespace quillo {
 
+namespace {
+// The blanks between the text and the number, its leading blank included.
+constexpr char kNameGap[] = "        ";                           // seven and one
+constexpr char kCompanyGap[] = "                               "; // thirty and one
+static_assert(sizeof(kNameGap) == 9 && sizeof(kCompanyGap) == 32);
+} // namespace
+
 QString ContactIndex::line(const ContactRecord& record, Mode mode) {
-    const QString number = QLatin1Char(' ') + QString::number(record.recNumber);
+    const QString number = QString::number(record.recNumber);
     if (mode == Mode::ByCompany)
-        return record.trimmed(ContactField::CompanyName) + QString(30, QLatin1Char(' ')) + number;
-    return record.trimmed(ContactField::LastName) + QStringLiteral(", ") +
-           record.stored(ContactField::FirstName) + QString(7, QLatin1Char(' ')) + number;
+        return record.trimmed(ContactField::CompanyName) % QLatin1String(kCompanyGap) % number;
+    return record.trimmed(ContactField::LastName) % QLatin1String(", ") %
+           record.stored(ContactField::FirstName) % QLatin1String(kNameGap) % number;
 }
 
 QList<ContactIndex::Line> ContactIndex::lines(const QList<ContactRecord>& records, Mode mode) {
+    // Each line is folded once, so the sort compares plain texts.
+    struct Sortable {
+        QString folded;
+        Line line;
+    };
+    std::vector<Sortable> sortable;
+    sortable.reserve(std::size_t(records.size()));
+    for (const ContactRecord& record : records) {
+        QString text = line(record, mode);
+        sortable.push_back({text.toCaseFolded(), {std::move(text), record.recNumber}});
+    }
+    std::sort(sortable.begin(), sortable.end(),
+              [](const Sortable& a, const Sortable& b) { return a.folded < b.folded; });
     QList<Line> result;
     result.reserve(records.size());
-    for (const ContactRecord& record : records)
-        result.append({line(record, mode), record.recNumber});
-    // Equal lines (the same name twice) keep their record order.
-    std::stable_sort(result.begin(), result.end(), [](const Line& a, const Line& b) {
-        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
-    });
+    for (Sortable& s : sortable)
+        result.append(std::move(s.line));
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -43,6 +44,13 @@ const FieldLayout& layout(ContactField field) {
     return kLayout[static_cast<std::size_t>(field)];
 }
 
+// Windows-1252 is Latin-1 but for 0x80-0x9F; most fields hold none of those and take the faster way.
+QString decodeField(QByteArrayView bytes) {
+    const bool latin1 =
+        std::none_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0xE0) == 0x80; });
+    return latin1 ? QString::fromLatin1(bytes) : TextCodec::decodeWindows1252(bytes);
+}
+
 QByteArray storedBytes(const QString& text, int width) {
     return TextCodec::encodeWindows1252(text).left(width).leftJustified(width, ' ');
 }
@@ -68,7 +76,11 @@ const QString& ContactRecord::text(ContactField field) const {
 }
 
 QString ContactRecord::stored(ContactField field) const {
-    return TextCodec::decodeWindows1252(storedBytes(text(field), width(field)));
+    const QString& value = text(field);
+    // A text read from the file is already in its stored form.
+    if (value.size() == width(field) && TextCodec::fitsWindows1252(value))
+        return value;
+    return TextCodec::decodeWindows1252(storedBytes(value, width(field)));
 }
 
 QString ContactRecord::trimmed(ContactField field) const {
@@ -93,7 +105,7 @@ ContactRecord ContactRecord::fromBytes(QByteArrayView bytes) {
     record.recNumber = qFromLittleEndian<qint32>(bytes.data());
     for (const FieldLayout& field : kLayout) {
         if (field.member)
-            record.*field.member = TextCodec::decodeWindows1252(bytes.sliced(field.offset, field.width));
+            record.*field.member = decodeField(bytes.sliced(field.offset, field.width));
     }
     record.nextDate = qFromLittleEndian<qint32>(bytes.data() + offset(ContactField::NextDate));
     return record;
