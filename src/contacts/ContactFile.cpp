@@ -3,6 +3,7 @@
 #include "common/DataFile.h"
 #include "common/ScratchFileReplace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -47,19 +48,13 @@ QString freeDamagedName(const QString& path) {
     return name;
 }
 
-// Before a damaged file is written, it is copied aside whole and then cut back to its whole
-// records. Returns the name of the copy, or an empty name when the file was sound.
-FileResult setAsideIfDamaged(QFile& file, QString& setAsideAs) {
-    const qint64 size = file.size();
-    if (size % kSize == 0)
+// Before a damaged file is written, it is copied aside whole; setAsideAs names the copy.
+FileResult copyAsideIfDamaged(QFile& file, QString& setAsideAs) {
+    if (file.size() % kSize == 0)
         return FileResult::success();
     const QString copy = freeDamagedName(file.fileName());
-    if (!file.flush() || !QFile::copy(file.fileName(), copy))
+    if (!QFile::copy(file.fileName(), copy))
         return failure(QStringLiteral("cannot copy the damaged file aside as ") + copy);
-    if (!file.resize(size - size % kSize)) {
-        QFile::remove(copy);
-        return failure(file.errorString());
-    }
     setAsideAs = copy;
     return FileResult::success();
 }
@@ -97,8 +92,13 @@ ContactFile::Written writeAt(std::optional<int> recordNumber, const ContactRecor
         result.status = failure(QStringLiteral("no record %1").arg(number));
         return result;
     }
-    if (!(result.status = setAsideIfDamaged(file, result.setAsideAs)))
+    if (!(result.status = copyAsideIfDamaged(file, result.setAsideAs)))
         return result;
+    // Once the damaged file is safe, the bytes beyond its whole records go.
+    if (file.size() % kSize != 0 && !file.resize(count * kSize)) {
+        result.status = failure(file.errorString());
+        return result;
+    }
     result.status = writeRecord(file, int(number), record);
     if (result.status)
         result.recordNumber = int(number);
@@ -178,7 +178,7 @@ ContactFile::Written ContactFile::remove(int recordNumber) {
             result.status = failure(file.errorString());
             return result;
         }
-        if (!(result.status = setAsideIfDamaged(file, result.setAsideAs)))
+        if (!(result.status = copyAsideIfDamaged(file, result.setAsideAs)))
             return result;
         // The records are copied byte for byte; only their numbers change to their new places.
         compacted = bytes.left((recordNumber - 1) * kSize) + bytes.sliced(recordNumber * kSize);
@@ -189,6 +189,14 @@ ContactFile::Written ContactFile::remove(int recordNumber) {
     if (result.status)
         result.recordNumber = recordNumber;
     return result;
+}
+
+QString ContactFile::setAsideMessage(const QString& copyName) {
+    return QStringLiteral(
+               "CONTACT.DAT was damaged: its length is not a whole number of contact records. It was "
+               "copied as it was to %1 before the change was saved; the whole records stay in "
+               "CONTACT.DAT.")
+        .arg(QDir::toNativeSeparators(QFileInfo(copyName).absoluteFilePath()));
 }
 
 } // namespace quillo

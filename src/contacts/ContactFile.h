@@ -33,7 +33,9 @@ public:
     struct Written {
         FileResult status;
         int recordNumber = 0; // the record added
-        QString setAsideAs;   // where a damaged file was copied before this write, if it was
+        // Where a damaged file was copied before this write, if it was; also when the write
+        // then failed, so the user can be told where the file went either way.
+        QString setAsideAs;
     };
 
     // The tracker's open: a missing file is created empty.
@@ -50,6 +52,9 @@ public:
     // take their new numbers. The remaining records go into the scratch copy, which then replaces
     // the file; on any failure the file stays as it was.
     static Written remove(int recordNumber);
+
+    // Tells the user where a damaged file was copied (a name setAsideAs gave).
+    static QString setAsideMessage(const QString& copyName);
 };
 
 } // namespace quillo

@@ -176,6 +176,15 @@ void TestContactFile::damagedFileIsSetAsideBeforeWriting() {
     QCOMPARE(removed.setAsideAs, QStringLiteral("contact.DAT.damaged.2"));
     QCOMPARE(dir.read("contact.DAT.damaged.2"), damaged);
     QCOMPARE(lastNames(ContactFile::readAll().records), QStringList{"1:Baker"});
+    QVERIFY(ContactFile::setAsideMessage(removed.setAsideAs).contains(dir.filePath("contact.DAT.damaged.2")));
+
+    // A deletion that fails after the copy leaves the damaged file as it was, and says where the copy is.
+    dir.write(kFile, damaged);
+    QVERIFY(QDir(dir.path()).mkdir("~~cont.DAT"));
+    const auto failed = ContactFile::remove(1);
+    QVERIFY(!failed.status);
+    QCOMPARE(failed.setAsideAs, QStringLiteral("contact.DAT.damaged.3"));
+    QCOMPARE(dir.read(kFile), damaged);
 }
 
 void TestContactFile::failedWritesLeaveTheFile() {
