@@ -2,7 +2,9 @@
 
 #include "common/DataFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,8 +21,9 @@ QString systemError() {
 }
 
 // The rename is only durable once the directory entry itself is on disk.
-void syncWorkingDirectory() {
-    const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+void syncDirectoryOf(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -31,17 +34,23 @@ void syncWorkingDirectory() {
 
 FileResult ScratchFileReplace::replace(const QString& canonicalName, const QString& scratchName,
                                        const QByteArray& content) {
-    const QString target = DataFile::resolve(canonicalName);
+    QString target = DataFile::resolve(canonicalName);
+    QString scratchPath = scratchName;
+    // A file kept elsewhere through a link stays a link: its target is replaced, from beside it.
+    if (const QFileInfo link(target); link.isSymLink() && link.exists()) {
+        target = link.canonicalFilePath();
+        scratchPath = QFileInfo(target).dir().filePath(scratchName);
+    }
     // A leftover of an interrupted run, or a link put in its place, is never written through.
-    QFile::remove(scratchName);
-    QFile scratch(scratchName);
+    QFile::remove(scratchPath);
+    QFile scratch(scratchPath);
     if (!scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return FileResult::failure(scratchName + QStringLiteral(": ") + scratch.errorString());
+        return FileResult::failure(scratchPath + QStringLiteral(": ") + scratch.errorString());
 
     const auto fail = [&](const QString& why) {
         scratch.close();
-        QFile::remove(scratchName);
-        return FileResult::failure(scratchName + QStringLiteral(": ") + why);
+        QFile::remove(scratchPath);
+        return FileResult::failure(scratchPath + QStringLiteral(": ") + why);
     };
     if (scratch.write(content) != content.size() || !scratch.flush())
         return fail(scratch.errorString());
@@ -50,9 +59,9 @@ FileResult ScratchFileReplace::replace(const QString& canonicalName, const QStri
     scratch.close();
     if (scratch.error() != QFileDevice::NoError)
         return fail(scratch.errorString());
-    if (std::rename(QFile::encodeName(scratchName).constData(), QFile::encodeName(target).constData()) != 0)
+    if (std::rename(QFile::encodeName(scratchPath).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(systemError());
-    syncWorkingDirectory();
+    syncDirectoryOf(target);
     return FileResult::success();
 }
 

@@ -49,6 +49,7 @@ private slots:
     void failedWritesLeaveTheFile();
     void unusableFilesFail();
     void findsTheFileWhateverItsCase();
+    void keepsALinkedFileLinked();
 };
 
 void TestContactFile::startsEmptyAndAdds() {
@@ -252,6 +253,18 @@ void TestContactFile::findsTheFileWhateverItsCase() {
     QVERIFY(ContactFile::remove(1).status);
     QCOMPARE(dir.files(), QStringList{"CONTACT.DAT"});
     QCOMPARE(ContactFile::readAll().records.size(), 4);
+}
+
+void TestContactFile::keepsALinkedFileLinked() {
+    TempWorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("kept"));
+    dir.write("kept/contacts.bin", contactFile(four()));
+    QVERIFY(QFile::link("kept/contacts.bin", kFile));
+    QVERIFY(ContactFile::remove(1).status);
+    QVERIFY(QFileInfo(dir.filePath(kFile)).isSymLink());
+    QCOMPARE(dir.read("kept/contacts.bin"), contactFile(four().mid(1)));
+    QCOMPARE(dir.files(), QStringList{kFile});
+    QCOMPARE(QDir(dir.filePath("kept")).entryList(QDir::Files), QStringList{"contacts.bin"});
 }
 
 QTEST_GUILESS_MAIN(TestContactFile)
