@@ -32,7 +32,7 @@ public:
     };
     struct Written {
         FileResult status;
-        int recordNumber = 0; // the record added
+        int recordNumber = 0; // the record added, updated or deleted
         // Where a damaged file was copied before this write, if it was; also when the write
         // then failed, so the user can be told where the file went either way.
         QString setAsideAs;
