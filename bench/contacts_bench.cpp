@@ -80,8 +80,9 @@ void BM_FillIndex(benchmark::State& state) {
     Workspace space;
     space.write(ContactFile::kFileName, contactBytes());
     for (auto _ : state) {
-        const auto read = ContactFile::readAll();
-        benchmark::DoNotOptimize(ContactIndex::lines(read.records, ContactIndex::Mode::ByName));
+        const auto index = ContactIndex::fill(ContactIndex::Mode::ByName);
+        if (index.lines.size() != kContacts)
+            state.SkipWithError("wrong number of lines");
     }
 }
 

@@ -50,7 +50,10 @@ QStringList CallsPlanned::linesFor(const QList<ContactRecord>& records, int dayN
 CallsPlanned::Fill CallsPlanned::fill(List list, int dayNumber) {
     if (!ContactFile::ensureExists())
         return {false, {}};
-    const ContactFile::Records read = ContactFile::readAll();
+    using R = ContactRecord;
+    const ContactFile::Records read =
+        ContactFile::readAll(R::field(ContactField::LastName) | R::field(ContactField::FirstName) |
+                             R::field(ContactField::PurposeName) | R::field(ContactField::OfficePhone));
     return {read.status.ok, linesFor(read.records, dayNumber, separator(list))};
 }
 

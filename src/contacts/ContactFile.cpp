@@ -59,8 +59,10 @@ FileResult copyAsideIfDamaged(QFile& file, QString& setAsideAs) {
     return FileResult::success();
 }
 
-ContactRecord recordAt(const QByteArray& bytes, qint64 index) {
-    ContactRecord record = ContactRecord::fromBytes(QByteArrayView(bytes).sliced(index * kSize, kSize));
+ContactRecord recordAt(const QByteArray& bytes, qint64 index,
+                       ContactRecord::Fields fields = ContactRecord::kAllFields) {
+    ContactRecord record =
+        ContactRecord::fromBytes(QByteArrayView(bytes).sliced(index * kSize, kSize), fields);
     record.recNumber = qint32(index + 1);
     return record;
 }
@@ -112,7 +114,7 @@ FileResult ContactFile::ensureExists() {
     return open(file, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
-ContactFile::Records ContactFile::readAll() {
+ContactFile::Records ContactFile::readAll(ContactRecord::Fields fields) {
     Records result;
     QFile file;
     file.setFileName(DataFile::resolve(kFileName));
@@ -129,7 +131,7 @@ ContactFile::Records ContactFile::readAll() {
     const qint64 count = bytes.size() / kSize;
     result.records.reserve(count);
     for (qint64 i = 0; i < count; ++i)
-        result.records.append(recordAt(bytes, i));
+        result.records.append(recordAt(bytes, i, fields));
     return result;
 }
 

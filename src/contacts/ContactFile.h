@@ -41,8 +41,8 @@ public:
     // The tracker's open: a missing file is created empty.
     static FileResult ensureExists();
     // Every record; RecNumber is the record's position whatever the file holds there. A missing
-    // file holds no records.
-    static Records readAll();
+    // file holds no records. Only the text fields given are read.
+    static Records readAll(ContactRecord::Fields fields = ContactRecord::kAllFields);
     static Record read(int recordNumber);
     // Stores the record as record count + 1, RecNumber set to that number.
     static Written add(const ContactRecord& record);

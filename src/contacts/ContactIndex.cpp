@@ -1,5 +1,7 @@
 #include "contacts/ContactIndex.h"
 
+#include "contacts/ContactFile.h"
+
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -41,6 +43,13 @@ QList<ContactIndex::Line> ContactIndex::lines(const QList<ContactRecord>& record
     for (Sortable& s : sortable)
         result.append(std::move(s.line));
     return result;
+}
+
+ContactIndex::Filled ContactIndex::fill(Mode mode) {
+    const ContactFile::Records read = ContactFile::readAll(ContactRecord::field(ContactField::LastName) |
+                                                           ContactRecord::field(ContactField::FirstName) |
+                                                           ContactRecord::field(ContactField::CompanyName));
+    return {read.status, lines(read.records, mode), read.damaged};
 }
 
 int ContactIndex::recordNumber(const QString& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileResult.h"
 #include "contacts/ContactRecord.h"
 
 #include <QList>
@@ -24,6 +25,13 @@ public:
     static QString line(const ContactRecord& record, Mode mode);
     // The lines of the records (numbered by their places), in the order the index shows them.
     static QList<Line> lines(const QList<ContactRecord>& records, Mode mode);
+    // The index of contact.DAT, reading only the fields it shows.
+    struct Filled {
+        FileResult status;
+        QList<Line> lines;
+        bool damaged = false; // the file's length is not a whole number of records
+    };
+    static Filled fill(Mode mode);
     // The whole number at the end of a line; 0 when there is none.
     static int recordNumber(const QString& line);
 };

@@ -99,13 +99,14 @@ QByteArray ContactRecord::toBytes() const {
     return bytes;
 }
 
-ContactRecord ContactRecord::fromBytes(QByteArrayView bytes) {
+ContactRecord ContactRecord::fromBytes(QByteArrayView bytes, Fields fields) {
     Q_ASSERT(bytes.size() >= kSize);
     ContactRecord record;
     record.recNumber = qFromLittleEndian<qint32>(bytes.data());
-    for (const FieldLayout& field : kLayout) {
-        if (field.member)
-            record.*field.member = decodeField(bytes.sliced(field.offset, field.width));
+    for (std::size_t i = 0; i < kLayout.size(); ++i) {
+        const FieldLayout& layout = kLayout[i];
+        if (layout.member && (fields & field(static_cast<ContactField>(i))))
+            record.*layout.member = decodeField(bytes.sliced(layout.offset, layout.width));
     }
     record.nextDate = qFromLittleEndian<qint32>(bytes.data() + offset(ContactField::NextDate));
     return record;

@@ -67,9 +67,15 @@ struct ContactRecord {
     // The stored text without its trailing spaces.
     QString trimmed(ContactField field) const;
 
+    // A set of fields, for reading only some of them.
+    using Fields = quint32;
+    static constexpr Fields kAllFields = ~Fields(0);
+    static constexpr Fields field(ContactField f) { return Fields(1) << static_cast<int>(f); }
+
     QByteArray toBytes() const;
-    // bytes must hold at least kSize bytes; the text comes back padded, as stored.
-    static ContactRecord fromBytes(QByteArrayView bytes);
+    // bytes must hold at least kSize bytes; the text comes back padded, as stored. Text fields not
+    // in the set stay empty (a list that needs a few fields of many records reads faster).
+    static ContactRecord fromBytes(QByteArrayView bytes, Fields fields = kAllFields);
 
     // A text without the spaces at its end (other blanks stay).
     static QString withoutTrailingSpaces(const QString& text);

@@ -1,6 +1,10 @@
 #include "contacts/ContactIndex.h"
 
 #include "ContactFixtures.h"
+#include "support/TempWorkDir.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QTest>
 
@@ -19,6 +23,7 @@ class TestContactIndex : public QObject {
 private slots:
     void linesOfBothModes();
     void sortedIgnoringCase();
+    void fillsFromTheFile();
     void numberAtTheEnd_data();
     void numberAtTheEnd();
 };
@@ -45,6 +50,28 @@ void TestContactIndex::sortedIgnoringCase() {
         QCOMPARE(ContactIndex::recordNumber(line.text), line.recordNumber);
     }
     QCOMPARE(order, QList<int>({2, 1, 3}));
+}
+
+void TestContactIndex::fillsFromTheFile() {
+    test::TempWorkDir dir;
+    QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).status);
+    QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).lines.isEmpty());
+
+    const QList<ContactRecord> records = {contact("Abc", "Xyz", "Beta"), contact("Def", "Abc", "Alpha")};
+    dir.write("contact.DAT", test::contactFile(records) + "torn");
+    const auto byName = ContactIndex::fill(ContactIndex::Mode::ByName);
+    QVERIFY(byName.status);
+    QVERIFY(byName.damaged);
+    QCOMPARE(byName.lines.size(), 2);
+    QCOMPARE(byName.lines[0].text, ContactIndex::line(numbered(records[1], 2), ContactIndex::Mode::ByName));
+    QCOMPARE(byName.lines[1].recordNumber, 1);
+    const auto byCompany = ContactIndex::fill(ContactIndex::Mode::ByCompany);
+    QCOMPARE(byCompany.lines[0].text,
+             ContactIndex::line(numbered(records[1], 2), ContactIndex::Mode::ByCompany));
+
+    QFile::remove(dir.filePath("contact.DAT"));
+    QVERIFY(QDir(dir.path()).mkdir("contact.DAT"));
+    QVERIFY(!ContactIndex::fill(ContactIndex::Mode::ByName).status);
 }
 
 void TestContactIndex::numberAtTheEnd_data() {

@@ -82,6 +82,14 @@ void TestContactRecord::readsBackWhatItWrote() {
     QCOMPARE(record.toBytes(), bytes);
     QCOMPARE(record.trimmed(ContactField::StateName), record.stateName);
 
+    // A list that needs only some fields gets those and no others.
+    const ContactRecord names = ContactRecord::fromBytes(
+        bytes, ContactRecord::field(ContactField::LastName) | ContactRecord::field(ContactField::Fact3));
+    QCOMPARE(names.lastName, record.lastName);
+    QCOMPARE(names.fact3, record.fact3);
+    QVERIFY(names.firstName.isEmpty() && names.purposeName.isEmpty());
+    QCOMPARE(names.nextDate, record.nextDate);
+
     ContactRecord padded;
     padded.lastName = QStringLiteral("Xyz  ");
     QCOMPARE(padded.trimmed(ContactField::LastName), QStringLiteral("Xyz"));
