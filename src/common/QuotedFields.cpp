@@ -97,6 +97,17 @@ QuotedFieldWriter& QuotedFieldWriter::text(const QString& value) {
     return *this;
 }
 
+QuotedFieldWriter& QuotedFieldWriter::multiLineText(const QString& value) {
+    QString safe = value;
+    safe.replace(u'"', u'\'');
+    safe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    safe.replace(u'\r', u'\n');
+    safe.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    separate();
+    data_.append('"').append(TextCodec::encode(safe)).append('"');
+    return *this;
+}
+
 QuotedFieldWriter& QuotedFieldWriter::number(qint64 value) {
     separate();
     data_.append(QByteArray::number(value));

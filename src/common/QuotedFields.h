@@ -49,6 +49,8 @@ private:
 class QuotedFieldWriter {
 public:
     QuotedFieldWriter& text(const QString& value);
+    // A text that keeps its line breaks between the quotes, each written as CR LF (notes only).
+    QuotedFieldWriter& multiLineText(const QString& value);
     QuotedFieldWriter& number(qint64 value);
     QuotedFieldWriter& endLine(); // CR LF
     const QByteArray& data() const { return data_; }
