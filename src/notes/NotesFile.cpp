@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace quillo {
 
@@ -31,8 +32,9 @@ bool isText(QByteArrayView bytes) {
 }
 
 QString decodeNote(QByteArrayView bytes) {
-    QString text =
-        TextCodec::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : TextCodec::decodeWindows1252(bytes);
+    // QString::fromUtf8 would drop a U+FEFF that begins the note.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = TextCodec::isValidUtf8(bytes) ? QString(utf8(bytes)) : TextCodec::decodeWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;

@@ -63,6 +63,12 @@ private slots:
             << tabAndWide << remDat({"a\tb", QStringLiteral("Ω 日本 € 😀").toUtf8()}) << tabAndWide;
         QTest::newRow("a double quote becomes an apostrophe")
             << notes({"say \"hi\""}) << remDat({"say 'hi'"}) << notes({"say 'hi'"});
+        const NoteTexts leadingFeff = notes({QStringLiteral("\uFEFFa"), QStringLiteral("\uFEFF")});
+        QTest::newRow("a U+FEFF that begins a note is kept") << leadingFeff
+                                                             << remDat({"\xEF\xBB\xBF"
+                                                                        "a",
+                                                                        "\xEF\xBB\xBF"})
+                                                             << leadingFeff;
         QTest::newRow("a bare CR is a line break")
             << notes({"a\rb"}) << remDat({"a\r\nb"}) << notes({"a\nb"});
         const NoteTexts full = notes(numbered(16));
