@@ -2,6 +2,7 @@
 
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
+#include "calendar/QuickCalendarWindow.h"
 #include "common/ColorTable.h"
 #include "common/DateTexts.h"
 #include "common/DayNumber.h"
@@ -9,6 +10,7 @@
 #include "common/Frames.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
+#include "crystalball/CrystalBallWindow.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/ClockRules.h"
 #include "dayplanner/DayPlanFile.h"
@@ -21,6 +23,7 @@
 #include "dayplanner/TaskListPanel.h"
 #include "dayplanner/ToolsMenu.h"
 #include "help/HelpViewer.h"
+#include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
 
@@ -332,6 +335,8 @@ bool DayPlannerWindow::saveBeforeQuit() {
 
 void DayPlannerWindow::endProgram() {
     ending_ = true;
+    if (auto* notes = WindowRegistry::loaded<QuickNotesWindow>())
+        notes->Form_Unload();
     WindowRegistry::unloadAll();
     QCoreApplication::quit();
 }
@@ -397,7 +402,7 @@ void DayPlannerWindow::ideapic_Click() {
 }
 
 void DayPlannerWindow::cookie_Click() {
-    notYetAvailable(QStringLiteral("Crystal Ball"));
+    showModule<CrystalBallWindow>();
 }
 
 void DayPlannerWindow::ToCalls_Click() {
@@ -405,11 +410,13 @@ void DayPlannerWindow::ToCalls_Click() {
 }
 
 void DayPlannerWindow::remrem_Click() {
-    notYetAvailable(QStringLiteral("Quick Notes box"));
+    HourglassGuard hourglass;
+    showModule<QuickNotesWindow>();
 }
 
 void DayPlannerWindow::Command4_Click() {
-    notYetAvailable(QStringLiteral("quick calendar"));
+    HourglassGuard hourglass;
+    showModule<QuickCalendarWindow>();
 }
 
 void DayPlannerWindow::totu_Click() {

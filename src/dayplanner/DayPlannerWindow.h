@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Globals.h"
+#include "app/WindowRegistry.h"
 #include "dayplanner/TaskRow.h"
 
 #include <QDate>
@@ -78,6 +79,23 @@ private:
                          const PictureBox* pressedFrom, const PictureBox* releasedFrom,
                          void (DayPlannerWindow::*onClick)());
     void notYetAvailable(const QString& module);
+    // Shows a module window without blocking the Day Planner: loaded on first use, brought to the
+    // front when it is open already.
+    template <class W> void showModule() {
+        if (W* open = WindowRegistry::loaded<W>()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+        W& window = WindowRegistry::window<W>();
+        if (!window.Form_Load()) {
+            WindowRegistry::unload(&window);
+            return;
+        }
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
     // Saves for Exit and closing; false when the user chose to stay after a failed save.
     bool saveBeforeQuit();
     void endProgram();

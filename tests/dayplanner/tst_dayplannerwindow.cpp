@@ -432,10 +432,11 @@ void DayPlannerWindowTest::iconsShowPressedLookWhileHeld_data() {
                              << "phonedn"
                              << "phoneup"
                              << "calls planned";
+    // An empty module: the icon opens its window rather than a message.
     QTest::newRow("remrem") << "remrem"
                             << "notedn"
                             << "noteup"
-                            << "Quick Notes";
+                            << "";
 }
 
 void DayPlannerWindowTest::iconsShowPressedLookWhileHeld() {
@@ -456,9 +457,14 @@ void DayPlannerWindowTest::iconsShowPressedLookWhileHeld() {
     QTest::mousePress(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), pressed->picture().toImage());
     QVERIFY(platform_->dialogs.shown.isEmpty()); // nothing opens before the button is let go
-    platform_->dialogs.answerMessage(MsgResult::Ok);
+    if (!module.isEmpty())
+        platform_->dialogs.answerMessage(MsgResult::Ok);
     QTest::mouseRelease(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), released->picture().toImage());
+    if (module.isEmpty()) {
+        QVERIFY(platform_->dialogs.shown.isEmpty());
+        return;
+    }
     QCOMPARE(platform_->dialogs.shown.size(), 1);
     QVERIFY(platform_->dialogs.shown[0].text.contains(module));
 }
