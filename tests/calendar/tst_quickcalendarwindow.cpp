@@ -1,0 +1,134 @@
+#include "calendar/QuickCalendarWindow.h"
+#include "common/ColorTable.h"
+#include "support/TestPlatform.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace quillo;
+using quillo::test::TestPlatform;
+
+namespace {
+
+struct BoxLook {
+    QString caption;
+    QColor background;
+    QColor number;
+};
+
+BoxLook look(const QWidget& window, int i) {
+    const auto* box = window.findChild<QLabel*>(QStringLiteral("daybox%1").arg(i));
+    return {box->text(), box->palette().color(QPalette::Window), box->palette().color(QPalette::WindowText)};
+}
+
+// The boxes highlighted as today: light cyan with a black number.
+QList<int> highlighted(const QWidget& window) {
+    QList<int> boxes;
+    for (int i = 0; i < MonthGrid::kBoxCount; ++i)
+        if (look(window, i).background == standardColor(kLightCyan))
+            boxes << i;
+    return boxes;
+}
+
+} // namespace
+
+class TestQuickCalendarWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { platform_ = std::make_unique<TestPlatform>(); }
+    void cleanup() {
+        delete window_.data();
+        platform_.reset();
+    }
+
+    void opensOnTheCurrentMonth() {
+        open(QDate(2026, 3, 15));
+        QCOMPARE(window_->objectName(), QStringLiteral("cal"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("March, 2026"));
+        // March 2026 begins on a Sunday: the 1st is in box 0 and the 15th in box 14.
+        QCOMPARE(look(*window_, 0).caption, QStringLiteral(" 1"));
+        QCOMPARE(highlighted(*window_), QList<int>{14});
+        QCOMPARE(look(*window_, 14).number, standardColor(kBlack));
+        QCOMPARE(look(*window_, 13).background, standardColor(kDarkCyan));
+        QCOMPARE(look(*window_, 13).number, standardColor(kLightCyan));
+        // April fills the rest, in black.
+        QCOMPARE(look(*window_, 31).caption, QStringLiteral(" 1"));
+        QCOMPARE(look(*window_, 31).number, standardColor(kBlack));
+        QCOMPARE(look(*window_, 41).caption, QStringLiteral(" 11"));
+    }
+
+    // Paging with the buttons: the title, the highlight of today's day of the month, the limits.
+    void paging_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("highlightedBox"); // -1: none
+        QTest::newRow("April highlights the 15th")
+            << QDate(2026, 3, 15) << QStringList{"NextMonth"} << "April, 2026" << 3 + 14;
+        QTest::newRow("Feb 2027 has 28 days")
+            << QDate(2026, 3, 15) << QStringList(11, "NextMonth") << "February, 2027" << 1 + 14;
+        QTest::newRow("the 31st in a 30-day month")
+            << QDate(2026, 12, 31) << QStringList{"premonth"} << "November, 2026" << -1;
+        QTest::newRow("month back over the new year")
+            << QDate(2026, 1, 10) << QStringList{"premonth"} << "December, 2025" << 1 + 9;
+        QTest::newRow(">> stops at 2099")
+            << QDate(2098, 6, 1) << QStringList(3, "nextyear") << "June, 2099" << 1;
+        QTest::newRow("<< stops at 1900")
+            << QDate(1901, 6, 1) << QStringList(3, "preyear") << "June, 1900" << 5;
+    }
+    void paging() {
+        QFETCH(QDate, today);
+        QFETCH(QStringList, presses);
+        QFETCH(int, highlightedBox);
+        open(today);
+        for (const QString& name : presses)
+            QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
+        QTEST(window_->windowTitle(), "title");
+        QCOMPARE(highlighted(*window_), highlightedBox < 0 ? QList<int>{} : QList<int>{highlightedBox});
+    }
+
+    // February 2024, 29 days from a Thursday: the 29th reads "29 ", March follows in black.
+    void leapFebruary() {
+        open(QDate(2024, 2, 10));
+        QCOMPARE(look(*window_, 4).caption, QStringLiteral(" 1"));
+        QCOMPARE(look(*window_, 32).caption, QStringLiteral("29 "));
+        QCOMPARE(look(*window_, 32).number, standardColor(kLightCyan));
+        QCOMPARE(look(*window_, 33).caption, QStringLiteral(" 1"));
+        QCOMPARE(look(*window_, 33).number, standardColor(kBlack));
+        QCOMPARE(look(*window_, 3).caption, QStringLiteral(" 31"));
+    }
+
+    void clickingADayChangesNothing() {
+        open(QDate(2026, 3, 15));
+        QTest::mouseClick(window_->findChild<QLabel*>("daybox20"), Qt::LeftButton);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("March, 2026"));
+        QCOMPARE(highlighted(*window_), QList<int>{14});
+    }
+
+    void putAwayUnloads() {
+        open(QDate(2026, 3, 15));
+        QTest::keyClick(window_, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(window_.isNull());
+    }
+
+private:
+    void open(const QDate& today) {
+        platform_->clock.set(today, QTime(10, 0));
+        window_ = new QuickCalendarWindow();
+        QVERIFY(window_->Form_Load());
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+
+    std::unique_ptr<TestPlatform> platform_;
+    QPointer<QuickCalendarWindow> window_;
+};
+
+QTEST_MAIN(TestQuickCalendarWindow)
+#include "tst_quickcalendarwindow.moc"

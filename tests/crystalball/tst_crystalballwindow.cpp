@@ -1,0 +1,134 @@
+#include "app/WindowRegistry.h"
+#include "common/PictureBox.h"
+#include "crystalball/CrystalBallSayings.h"
+#include "crystalball/CrystalBallWindow.h"
+#include "dayplanner/DayPlannerWindow.h"
+#include "support/TempWorkDir.h"
+#include "support/TestPlatform.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace quillo;
+using quillo::test::TempWorkDir;
+using quillo::test::TestPlatform;
+
+namespace {
+// The generator value that draws number n of a table of count entries.
+double drawing(int n, int count) {
+    return (n - 0.5) / count;
+}
+} // namespace
+
+class TestCrystalBallWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<TempWorkDir>();
+        platform_ = std::make_unique<TestPlatform>();
+        window_ = new CrystalBallWindow();
+        QVERIFY(window_->Form_Load());
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+    void cleanup() {
+        delete window_.data();
+        WindowRegistry::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform_.reset();
+        dir_.reset();
+    }
+
+    void opensWithNothingShown() {
+        QCOMPARE(window_->objectName(), QStringLiteral("COOK"));
+        QVERIFY(window_->windowState() & Qt::WindowMaximized);
+        QVERIFY(!label()->isVisible());
+        QVERIFY(!button("flashbar")->isVisible());
+        QCOMPARE(button("insbut")->text(), QStringLiteral("&Instructions"));
+        QVERIFY(!instructions()->isVisible());
+        QCOMPARE(instructions()->toPlainText(), CrystalBallSayings::instructions());
+    }
+
+    // Gazing by button or on the ball draws an answer and offers the billboard.
+    void gazeDrawsAnAnswer_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("number");
+        QTest::newRow("Gaze, first answer") << "opencook" << 1;
+        QTest::newRow("Gaze, last answer") << "opencook" << 37;
+        QTest::newRow("the ball") << "cokiepan" << 19;
+    }
+    void gazeDrawsAnAnswer() {
+        QFETCH(QString, control);
+        QFETCH(int, number);
+        platform_->random.values = {drawing(number, CrystalBallSayings::kAnswerCount)};
+        auto* target = window_->findChild<QWidget*>(control);
+        // On the ball, away from the controls that lie on it.
+        const QPoint where = control == "cokiepan" ? QPoint(300, 250) : target->rect().center();
+        QTest::mouseClick(target, Qt::LeftButton, {}, where);
+        QCOMPARE(label()->text(), CrystalBallSayings::answer(number));
+        QVERIFY(label()->isVisible());
+        QVERIFY(button("flashbar")->isVisible());
+    }
+
+    void ideaLeavesTheBillboardButtonAlone() {
+        platform_->random.values = {drawing(4, CrystalBallSayings::kIdeaCount)};
+        QTest::mouseClick(window_->findChild<PictureBox*>("IDEAPIC"), Qt::LeftButton);
+        QCOMPARE(label()->text(), QStringLiteral("PERSPECTIVE PREVENTS PANIC"));
+        QVERIFY(label()->isVisible());
+        QVERIFY(!button("flashbar")->isVisible());
+    }
+
+    void gazingWithTheInstructionsOpenOnlyClosesThem() {
+        QTest::keyClick(window_, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(instructions()->isVisible());
+        QCOMPARE(button("insbut")->text(), QStringLiteral("&Put Away"));
+        platform_->random.values = {0.5};
+        button("opencook")->click();
+        QVERIFY(!instructions()->isVisible());
+        QCOMPARE(button("insbut")->text(), QStringLiteral("&Instructions"));
+        QVERIFY(!label()->isVisible());
+        QCOMPARE(platform_->random.values.size(), std::size_t(1)); // nothing drawn
+    }
+
+    // The billboard takes the message last drawn, hidden or not, line break and all.
+    void billboardPutsTheMessageIntoTheDayPlannersTitle() {
+        auto& dayPlanner = WindowRegistry::window<DayPlannerWindow>();
+        platform_->random.values = {drawing(37, CrystalBallSayings::kAnswerCount),
+                                    drawing(6, CrystalBallSayings::kIdeaCount)};
+        button("opencook")->click();
+        button("AGAINS")->click();
+        QVERIFY(!label()->isVisible());
+        QVERIFY(button("flashbar")->isVisible());
+        button("flashbar")->click();
+        QCOMPARE(dayPlanner.windowTitle(), QStringLiteral("WATCH, WAIT, THINK, THEN DO"));
+
+        QTest::mouseClick(window_->findChild<PictureBox*>("IDEAPIC"), Qt::LeftButton);
+        button("flashbar")->click();
+        QCOMPARE(dayPlanner.windowTitle(), CrystalBallSayings::idea(6));
+        QVERIFY(dayPlanner.windowTitle().contains(u'\n'));
+    }
+
+    void returnUnloads() {
+        QTest::keyClick(window_, Qt::Key_Y, Qt::AltModifier);
+        QTRY_VERIFY(window_.isNull());
+    }
+
+private:
+    QLabel* label() const { return window_->findChild<QLabel*>("Label1"); }
+    QPlainTextEdit* instructions() const { return window_->findChild<QPlainTextEdit*>("cookietxt"); }
+    QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
+
+    std::unique_ptr<TempWorkDir> dir_;
+    std::unique_ptr<TestPlatform> platform_;
+    QPointer<CrystalBallWindow> window_;
+};
+
+QTEST_MAIN(TestCrystalBallWindow)
+#include "tst_crystalballwindow.moc"
