@@ -2,6 +2,8 @@
 
 #include "app/WindowRegistry.h"
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
 #include "common/DateTexts.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
@@ -19,61 +21,51 @@ constexpr int kWidth = 3315;
 constexpr int kHeight = 2790;
 constexpr int kButtonTop = 2550;
 
-void setColours(QWidget* widget, int background, int text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, standardColor(background));
-    palette.setColor(QPalette::Base, standardColor(background));
-    palette.setColor(QPalette::WindowText, standardColor(text));
-    palette.setColor(QPalette::Text, standardColor(text));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+void setColours(QWidget& widget, int background, int text) {
+    ControlColors::setBackColor(widget, background);
+    ControlColors::setForeColor(widget, standardColor(text));
 }
 
 } // namespace
 
 QuickCalendarWindow::QuickCalendarWindow(QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : ModuleWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::MSWindowsFixedSizeDialogHint),
       grid_(MonthGrid::kFirstYear, 1) {
     setObjectName(QStringLiteral("cal"));
-    setColours(this, kLightGray, kBlack);
+    ControlColors::setBackColor(*this, kLightGray);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
 
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture1"), {0, 0, kWidth, kHeight});
     Picture1->setBackColor(standardColor(kDarkCyan));
-    placeByTwips(*Picture1, 0, 0, kWidth, kHeight);
 
     static const char* const kWeekdays[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
     for (int c = 0; c < MonthGrid::kColumns; ++c) {
-        auto* header = new QLineEdit(QString::fromLatin1(kWeekdays[c]), Picture1);
-        header->setObjectName(QStringLiteral("T1%1").arg(c));
+        auto* header = ControlFactory::make<QLineEdit>(Picture1, ControlFactory::indexedName("T1", c),
+                                                       {225 + 420 * c, 420, 435, 255},
+                                                       QString::fromLatin1(kWeekdays[c]));
         header->setFrame(false);
         header->setReadOnly(true);
         header->setFocusPolicy(Qt::NoFocus);
         header->setAlignment(Qt::AlignCenter);
-        setColours(header, kDarkCyan, kBlack);
-        placeByTwips(*header, 225 + 420 * c, 420, 435, 255);
+        setColours(*header, kDarkCyan, kBlack);
         T1[c] = header;
     }
     for (int i = 0; i < MonthGrid::kBoxCount; ++i) {
-        auto* box = new QLabel(QStringLiteral(" "), Picture1);
-        box->setObjectName(QStringLiteral("daybox%1").arg(i));
-        box->setTextFormat(Qt::PlainText);
-        box->setAlignment(Qt::AlignCenter);
-        setColours(box, kDarkCyan, kLightCyan);
         const int column = i % MonthGrid::kColumns;
         const int row = i / MonthGrid::kColumns;
-        placeByTwips(*box, 225 + 420 * column, 720 + 300 * row, 435, 315);
-        daybox[i] = box;
+        daybox[i] = ControlFactory::make<QLabel>(Picture1, ControlFactory::indexedName("daybox", i),
+                                                 {225 + 420 * column, 720 + 300 * row, 435, 315},
+                                                 QStringLiteral(" "));
+        daybox[i]->setAlignment(Qt::AlignCenter);
+        setColours(*daybox[i], kDarkCyan, kLightCyan);
     }
 
     const auto makeButton = [this](const QString& name, const QString& caption, int left, int width,
                                    void (QuickCalendarWindow::*onClick)()) {
-        auto* made = new QPushButton(caption, Picture1);
-        made->setObjectName(name);
+        auto* made = ControlFactory::make<QPushButton>(
+            Picture1, name, {left, kButtonTop, width, kHeight - kButtonTop}, caption);
         made->setAutoDefault(false);
-        placeByTwips(*made, left, kButtonTop, width, kHeight - kButtonTop);
         connect(made, &QPushButton::clicked, this, onClick);
         return made;
     };
@@ -89,11 +81,11 @@ QuickCalendarWindow::QuickCalendarWindow(QWidget* parent)
                           &QuickCalendarWindow::nextyear_Click);
 }
 
-bool QuickCalendarWindow::Form_Load() {
+QuickCalendarWindow::Load QuickCalendarWindow::Form_Load() {
     move(twipsToPixels(2715), twipsToPixels(1920));
     grid_ = MonthGrid(clock().today());
     FillMonthGrid();
-    return true;
+    return Load::GoOn;
 }
 
 void QuickCalendarWindow::FillMonthGrid() {
@@ -104,11 +96,11 @@ void QuickCalendarWindow::FillMonthGrid() {
         const MonthGrid::DayBox& box = grid_.box(i);
         daybox[i]->setText(box.caption);
         if (i == today)
-            setColours(daybox[i], kLightCyan, kBlack);
+            setColours(*daybox[i], kLightCyan, kBlack);
         else if (box.part == MonthGrid::MonthPart::Shown)
-            setColours(daybox[i], kDarkCyan, kLightCyan);
+            setColours(*daybox[i], kDarkCyan, kLightCyan);
         else
-            setColours(daybox[i], kDarkCyan, kBlack);
+            setColours(*daybox[i], kDarkCyan, kBlack);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ModuleWindow.h"
 #include "calendar/MonthGrid.h"
 
 #include <QWidget>
@@ -16,14 +17,14 @@ class PictureBox;
 
 // The quick calendar `cal`: one month as a grid, paged by month and year, for looking up a date from
 // the Day Planner. It reads and writes no data; clicking a day does nothing.
-class QuickCalendarWindow : public QWidget {
+class QuickCalendarWindow : public ModuleWindow<QWidget> {
     Q_OBJECT
 
 public:
     explicit QuickCalendarWindow(QWidget* parent = nullptr);
 
     // Opens on the current month.
-    bool Form_Load();
+    Load Form_Load() override;
 
     void preyear_Click();
     void premonth_Click();

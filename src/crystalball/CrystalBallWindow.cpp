@@ -2,6 +2,8 @@
 
 #include "app/WindowRegistry.h"
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "crystalball/CrystalBallSayings.h"
@@ -24,80 +26,68 @@ QString draw(const QStringList& table) {
     return table.value(CrystalBallSayings::drawNumber(randomSource().unit(), int(table.size())) - 1);
 }
 
-void setColours(QWidget* widget, QPalette::ColorRole role, int background) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, standardColor(background));
-    palette.setColor(QPalette::WindowText, standardColor(kBlack));
-    palette.setColor(QPalette::Text, standardColor(kBlack));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+// Black text on a standard colour.
+void setColours(QWidget& widget, int background) {
+    ControlColors::setBackColor(widget, background);
+    ControlColors::setForeColor(widget, standardColor(kBlack));
 }
 
 } // namespace
 
 CrystalBallWindow::CrystalBallWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    : ModuleWindow(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("COOK"));
     setWindowTitle(QStringLiteral("Crystal Ball"));
-    setColours(this, QPalette::Window, kBlue);
+    ControlColors::setBackColor(*this, kBlue);
     // Tall enough for the bottom row of buttons when no window manager maximizes it.
     setMinimumSize(twipsToPixels(9600), twipsToPixels(kBottomRowTop + 375 + 60));
 
-    cokiepan = new PictureBox(this);
-    cokiepan->setObjectName(QStringLiteral("cokiepan"));
+    cokiepan = ControlFactory::make<PictureBox>(this, QStringLiteral("cokiepan"), {0, 0, 9600, 6645});
     cokiepan->setBackColor(standardColor(kBlue));
     cokiepan->setPicture(QPixmap(QStringLiteral(":/crystalball/crystalball.png")));
     connect(cokiepan, &PictureBox::clicked, this, &CrystalBallWindow::cokiepan_Click);
 
-    Label1 = new QLabel(cokiepan);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = ControlFactory::make<QLabel>(cokiepan, QStringLiteral("Label1"), {3795, 3765, 3105, 1155});
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    setColours(Label1, QPalette::Window, kLightCyan);
+    setColours(*Label1, kLightCyan);
     QFont twelve = Label1->font();
     twelve.setPointSize(12);
     Label1->setFont(twelve);
-    placeByTwips(*Label1, 3795, 3765, 3105, 1155);
     Label1->hide();
 
-    cookietxt = new QPlainTextEdit(cokiepan);
-    cookietxt->setObjectName(QStringLiteral("cookietxt"));
+    cookietxt =
+        ControlFactory::make<QPlainTextEdit>(cokiepan, QStringLiteral("cookietxt"), {1785, 1920, 6000, 5085});
     cookietxt->setReadOnly(true);
     cookietxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setColours(cookietxt, QPalette::Base, kLightCyan);
-    placeByTwips(*cookietxt, 1785, 1920, 6000, 5085);
+    setColours(*cookietxt, kLightCyan);
     cookietxt->hide();
 
-    const auto makeButton = [this](const QString& name, const QString& caption, int left, int top, int width,
+    const auto makeButton = [this](const QString& name, const QString& caption, const TwipsRect& place,
                                    void (CrystalBallWindow::*onClick)()) {
-        auto* made = new QPushButton(caption, cokiepan);
-        made->setObjectName(name);
+        auto* made = ControlFactory::make<QPushButton>(cokiepan, name, place, caption);
         made->setAutoDefault(false);
-        placeByTwips(*made, left, top, width, 375);
         connect(made, &QPushButton::clicked, this, onClick);
         return made;
     };
-    insbut = makeButton(QStringLiteral("insbut"), kInstructionsCaption, 15, 1485, 1500,
+    insbut = makeButton(QStringLiteral("insbut"), kInstructionsCaption, {15, 1485, 1500, 375},
                         &CrystalBallWindow::insbut_Click);
 
-    IDEAPIC = new PictureBox(cokiepan);
-    IDEAPIC->setObjectName(QStringLiteral("IDEAPIC"));
+    IDEAPIC = ControlFactory::make<PictureBox>(cokiepan, QStringLiteral("IDEAPIC"), {8730, 1755, 720, 720});
     IDEAPIC->setBackColor(standardColor(kYellow));
     IDEAPIC->setPicture(QPixmap(QStringLiteral(":/crystalball/idea.png")));
     IDEAPIC->setToolTip(QStringLiteral("An idea"));
-    placeByTwips(*IDEAPIC, 8730, 1755, 720, 720);
     connect(IDEAPIC, &PictureBox::clicked, this, &CrystalBallWindow::IDEAPIC_Click);
 
     flashbar = makeButton(QStringLiteral("flashbar"), QStringLiteral("Click here to billboard this message,"),
-                          120, kBottomRowTop, 3675, &CrystalBallWindow::flashbar_Click);
+                          {120, kBottomRowTop, 3675, 375}, &CrystalBallWindow::flashbar_Click);
     flashbar->hide();
-    nothanks = makeButton(QStringLiteral("nothanks"), QStringLiteral("Return to Da&y Plan"), 3900,
-                          kBottomRowTop, 2040, &CrystalBallWindow::nothanks_Click);
-    AGAINS = makeButton(QStringLiteral("AGAINS"), QStringLiteral("Gaze &Again"), 6045, kBottomRowTop, 1620,
-                        &CrystalBallWindow::AGAINS_Click);
-    opencook = makeButton(QStringLiteral("opencook"), QStringLiteral("&Gaze"), 7770, kBottomRowTop, 1620,
-                          &CrystalBallWindow::opencook_Click);
+    nothanks = makeButton(QStringLiteral("nothanks"), QStringLiteral("Return to Da&y Plan"),
+                          {3900, kBottomRowTop, 2040, 375}, &CrystalBallWindow::nothanks_Click);
+    AGAINS = makeButton(QStringLiteral("AGAINS"), QStringLiteral("Gaze &Again"),
+                        {6045, kBottomRowTop, 1620, 375}, &CrystalBallWindow::AGAINS_Click);
+    opencook = makeButton(QStringLiteral("opencook"), QStringLiteral("&Gaze"),
+                          {7770, kBottomRowTop, 1620, 375}, &CrystalBallWindow::opencook_Click);
     for (QPushButton* bottom : {flashbar, nothanks, AGAINS, opencook}) {
         QFont font = bottom->font();
         font.setPointSizeF(9.75);
@@ -105,10 +95,10 @@ CrystalBallWindow::CrystalBallWindow(QWidget* parent)
     }
 }
 
-bool CrystalBallWindow::Form_Load() {
+CrystalBallWindow::Load CrystalBallWindow::Form_Load() {
     setWindowState(windowState() | Qt::WindowMaximized);
     cookietxt->setPlainText(CrystalBallSayings::instructions());
-    return true;
+    return Load::GoOn;
 }
 
 void CrystalBallWindow::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ModuleWindow.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,13 +14,13 @@ class PictureBox;
 
 // The Crystal Ball `COOK`: gaze into the ball for one of 37 answers, or click the idea icon for one of
 // 22 ideas; the message last drawn can be put on a billboard, the Day Planner's title.
-class CrystalBallWindow : public QWidget {
+class CrystalBallWindow : public ModuleWindow<QWidget> {
     Q_OBJECT
 
 public:
     explicit CrystalBallWindow(QWidget* parent = nullptr);
 
-    bool Form_Load();
+    Load Form_Load() override;
 
     void opencook_Click();
     void cokiepan_Click();

@@ -2,14 +2,16 @@
 
 #include "app/WindowRegistry.h"
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
 #include "common/ErrorMessages.h"
 #include "common/Frames.h"
+#include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "notes/NoteTextBox.h"
 #include "platform/Platform.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -42,112 +44,92 @@ QString viewCaption(int row) {
     return QStringLiteral("&") + QLatin1Char(kKeys[row]);
 }
 
-QLabel* plainLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAutoFillBackground(true);
+QLabel* blackOn(int colorNumber, QLabel* label) {
+    ControlColors::setBackColor(*label, colorNumber);
+    ControlColors::setForeColor(*label, standardColor(kBlack));
     return label;
 }
 
-void setBackground(QWidget* widget, int colorNumber) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, standardColor(colorNumber));
-    palette.setColor(QPalette::WindowText, standardColor(kBlack));
-    widget->setPalette(palette);
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                    int width, int height) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
+QPushButton* button(QWidget* parent, const QString& name, const TwipsRect& place, const QString& caption) {
+    auto* made = ControlFactory::make<QPushButton>(parent, name, place, caption);
     made->setAutoDefault(false);
-    placeByTwips(*made, left, top, width, height);
     return made;
 }
 
 } // namespace
 
 QuickNotesWindow::QuickNotesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : ModuleWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("remForm"));
     setWindowTitle(QStringLiteral("Quick Notes"));
-    setAutoFillBackground(true);
-    setBackground(this, kLightGray);
+    ControlColors::setBackColor(*this, kLightGray);
     buildList();
     buildEntry();
     setHeightTwips(kListHeightBase);
 }
 
 void QuickNotesWindow::buildList() {
-    remground = new PictureBox(this);
-    remground->setObjectName(QStringLiteral("remground"));
-    placeByTwips(*remground, 0, 0, kWidth, kListHeightBase + kListHeightPerNote * kNoteSlots);
-
-    addRem = button(QStringLiteral("addRem"), QStringLiteral("&Add Note"), remground, 120, 45, 1560, 330);
+    remground = ControlFactory::make<PictureBox>(
+        this, QStringLiteral("remground"), {0, 0, kWidth, kListHeightBase + kListHeightPerNote * kNoteSlots});
+    addRem = button(remground, QStringLiteral("addRem"), {120, 45, 1560, 330}, QStringLiteral("&Add Note"));
     remExits =
-        button(QStringLiteral("remExits"), QStringLiteral("Put Awa&y"), remground, 1800, 45, 1560, 330);
+        button(remground, QStringLiteral("remExits"), {1800, 45, 1560, 330}, QStringLiteral("Put Awa&y"));
     connect(addRem, &QPushButton::clicked, this, &QuickNotesWindow::addRem_Click);
     connect(remExits, &QPushButton::clicked, this, &QuickNotesWindow::remExits_Click);
 
-    Label1 = plainLabel(QStringLiteral("Label1"), QStringLiteral("Click number to view;  \"D\" to delete"),
-                        remground);
+    Label1 = ControlFactory::make<QLabel>(remground, QStringLiteral("Label1"), {120, 390, 3240, 195},
+                                          QStringLiteral("Click number to view;  \"D\" to delete"));
     Label1->setAlignment(Qt::AlignCenter);
-    placeByTwips(*Label1, 120, 390, 3240, 195);
     QFont small = Label1->font();
     small.setPointSizeF(7.5);
     Label1->setFont(small);
 
     for (int i = 0; i < kNoteSlots; ++i) {
         const int top = kFirstRowTop + kRowPitch * i;
-        remView[i] =
-            button(QStringLiteral("remView%1").arg(i), viewCaption(i), remground, 120, top, 255, 255);
-        remLabel[i] = plainLabel(QStringLiteral("remLabel%1").arg(i), {}, remground);
-        setBackground(remLabel[i], kLightCyan);
-        placeByTwips(*remLabel[i], 420, top, 2775, 255);
-        remDelete[i] =
-            button(QStringLiteral("remDelete%1").arg(i), QStringLiteral("D"), remground, 3225, top, 195, 255);
+        remView[i] = button(remground, ControlFactory::indexedName("remView", i), {120, top, 255, 255},
+                            viewCaption(i));
+        remLabel[i] = blackOn(
+            kLightCyan, ControlFactory::make<QLabel>(remground, ControlFactory::indexedName("remLabel", i),
+                                                     {420, top, 2775, 255}));
+        remDelete[i] = button(remground, ControlFactory::indexedName("remDelete", i), {3225, top, 195, 255},
+                              QStringLiteral("D"));
         connect(remView[i], &QPushButton::clicked, this, [this, i] { remView_Click(i); });
         connect(remDelete[i], &QPushButton::clicked, this, [this, i] { remDelete_Click(i); });
     }
 }
 
 void QuickNotesWindow::buildEntry() {
-    remInPic = new PictureBox(this);
-    remInPic->setObjectName(QStringLiteral("remInPic"));
-    placeByTwips(*remInPic, 0, 0, kWidth, kEntryHeight - kTitleBar);
+    remInPic = ControlFactory::make<PictureBox>(this, QStringLiteral("remInPic"),
+                                                {0, 0, kWidth, kEntryHeight - kTitleBar});
     remInPic->hide();
-
-    remInStruct = plainLabel(QStringLiteral("remInStruct"), kInstruction, remInPic);
-    placeByTwips(*remInStruct, 120, 90, 3300, 255);
-
-    remInText = new NoteTextBox(remInPic);
-    remInText->setObjectName(QStringLiteral("remInText"));
-    placeByTwips(*remInText, 180, 405, 3135, 2535);
-
+    remInStruct = ControlFactory::make<QLabel>(remInPic, QStringLiteral("remInStruct"), {120, 90, 3300, 255},
+                                               kInstruction);
+    remInText =
+        ControlFactory::make<NoteTextBox>(remInPic, QStringLiteral("remInText"), {180, 405, 3135, 2535});
     remInDone =
-        button(QStringLiteral("remInDone"), QStringLiteral("&Finished."), remInPic, 180, 3090, 1500, 375);
-    ToClipborad = button(QStringLiteral("ToClipborad"), QStringLiteral("&To Clipboard"), remInPic, 1815, 3090,
-                         1500, 375);
+        button(remInPic, QStringLiteral("remInDone"), {180, 3090, 1500, 375}, QStringLiteral("&Finished."));
+    ToClipborad = button(remInPic, QStringLiteral("ToClipborad"), {1815, 3090, 1500, 375},
+                         QStringLiteral("&To Clipboard"));
     connect(remInDone, &QPushButton::clicked, this, &QuickNotesWindow::remInDone_Click);
     connect(ToClipborad, &QPushButton::clicked, this, &QuickNotesWindow::ToClipborad_Click);
 }
 
-bool QuickNotesWindow::Form_Load() {
+QuickNotesWindow::Load QuickNotesWindow::Form_Load() {
     move(twipsToPixels(kLeft), twipsToPixels(kTop));
     const NotesFile::ReadResult read = NotesFile::read();
     notes_ = QuickNoteList(read.notes);
-    setBackground(Label1, kLightGray);
-    remInPic->setAutoRedraw(true);
-    SinkBox(*remInPic, kSingleRing);
-    remInPic->setAutoRedraw(false);
+    blackOn(kLightGray, Label1);
+    {
+        PersistentDrawing persistent(*remInPic);
+        SinkBox(*remInPic, kSingleRing);
+    }
     if (read.status == NotesFile::ReadStatus::Damaged) {
         qCWarning(lcNotes) << read.error;
         moveAsidePending_ = true;
         ShowLoadError();
     }
     RedrawList();
-    return true;
+    return Load::GoOn;
 }
 
 void QuickNotesWindow::setHeightTwips(int height) {
@@ -236,28 +218,17 @@ void QuickNotesWindow::ToClipborad_Click() {
 }
 
 void QuickNotesWindow::remExits_Click() {
-    if (!Save())
-        return; // the notes stay on screen rather than being lost with the window
-    putAway_ = true;
     WindowRegistry::unload(this);
 }
 
-void QuickNotesWindow::Form_Unload() {
-    if (putAway_)
-        return;
-    putAway_ = true;
-    if (remInPic->isVisible())
+bool QuickNotesWindow::Form_Unload() {
+    if (!remInPic->isHidden()) {
+        showListPanel();
         storeTypedNote();
-    Save();
-}
-
-void QuickNotesWindow::closeEvent(QCloseEvent* event) {
-    if (putAway_ || Save()) {
-        putAway_ = true;
-        event->accept();
-        return;
+        RedrawList();
     }
-    event->ignore();
+    // A failed save keeps the window, so the notes are not lost with it.
+    return Save();
 }
 
 bool QuickNotesWindow::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ModuleWindow.h"
 #include "notes/QuickNoteList.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class PictureBox;
 
 // Quick Notes `remForm`: up to 16 short notes kept in rem.dat, shown modeless over any module. A list
 // panel shows a row per note in use; the entry panel in the same place shows one note to type or edit.
-class QuickNotesWindow : public QWidget {
+class QuickNotesWindow : public ModuleWindow<QWidget> {
     Q_OBJECT
 
 public:
@@ -24,10 +25,10 @@ public:
 
     // Reads rem.dat and draws the list; a file that cannot be read is reported, and the window goes
     // on with the notes read before the fault.
-    bool Form_Load();
-    // The program ends with the window open: a note being typed is stored as "&Finished." would
-    // store it, and the notes are saved.
-    void Form_Unload();
+    Load Form_Load() override;
+    // "Put Awa&y", a close through the window manager and the program's end: a note being typed is
+    // stored as "&Finished." would store it, and the notes are saved; a failed save keeps the window.
+    bool Form_Unload() override;
 
     void addRem_Click();
     void remView_Click(int i);
@@ -38,10 +39,6 @@ public:
 
     const QuickNoteList& notes() const { return notes_; }
     int NoteCount() const { return notes_.noteCount(); }
-
-protected:
-    // Closed through the window manager: put away, as "Put Awa&y" does.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildList();
@@ -74,7 +71,6 @@ private:
     bool editing_ = false;          // the edit mark: an opened note, not a new one
     int rowsShown_ = 0;             // rows within the window's height
     bool moveAsidePending_ = false; // rem.dat could not be read: keep it before the first save
-    bool putAway_ = false;
 };
 
 } // namespace quillo

@@ -1,16 +1,15 @@
 #include "calendar/QuickCalendarWindow.h"
 #include "common/ColorTable.h"
-#include "support/TestPlatform.h"
+#include "support/WindowFixture.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
 using namespace quillo;
-using quillo::test::TestPlatform;
+using quillo::test::findControl;
 
 namespace {
 
@@ -21,7 +20,7 @@ struct BoxLook {
 };
 
 BoxLook look(const QWidget& window, int i) {
-    const auto* box = window.findChild<QLabel*>(QStringLiteral("daybox%1").arg(i));
+    const auto* box = findControl<QLabel>(window, "daybox", i);
     return {box->text(), box->palette().color(QPalette::Window), box->palette().color(QPalette::WindowText)};
 }
 
@@ -36,14 +35,13 @@ QList<int> highlighted(const QWidget& window) {
 
 } // namespace
 
-class TestQuickCalendarWindow : public QObject {
+class tst_QuickCalendarWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { platform_ = std::make_unique<TestPlatform>(); }
-    void cleanup() {
-        delete window_.data();
-        platform_.reset();
+    void init() {
+        f_.reset(); // the old fixture goes first: it puts back what it found
+        f_ = std::make_unique<test::WindowFixture<QuickCalendarWindow>>();
     }
 
     void opensOnTheCurrentMonth() {
@@ -87,7 +85,7 @@ private slots:
         QFETCH(int, highlightedBox);
         open(today);
         for (const QString& name : presses)
-            QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
+            QTest::mouseClick(f_->control<QPushButton>(name), Qt::LeftButton);
         QTEST(window_->windowTitle(), "title");
         QCOMPARE(highlighted(*window_), highlightedBox < 0 ? QList<int>{} : QList<int>{highlightedBox});
     }
@@ -105,7 +103,7 @@ private slots:
 
     void clickingADayChangesNothing() {
         open(QDate(2026, 3, 15));
-        QTest::mouseClick(window_->findChild<QLabel*>("daybox20"), Qt::LeftButton);
+        QTest::mouseClick(f_->control<QLabel>("daybox", 20), Qt::LeftButton);
         QCOMPARE(window_->windowTitle(), QStringLiteral("March, 2026"));
         QCOMPARE(highlighted(*window_), QList<int>{14});
     }
@@ -113,22 +111,19 @@ private slots:
     void putAwayUnloads() {
         open(QDate(2026, 3, 15));
         QTest::keyClick(window_, Qt::Key_P, Qt::AltModifier);
-        QTRY_VERIFY(window_.isNull());
+        QTRY_COMPARE(f_->window(), nullptr);
     }
 
 private:
     void open(const QDate& today) {
-        platform_->clock.set(today, QTime(10, 0));
-        window_ = new QuickCalendarWindow();
-        QVERIFY(window_->Form_Load());
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        f_->platform.clock.set(today, QTime(10, 0));
+        window_ = f_->open();
+        QVERIFY(window_);
     }
 
-    std::unique_ptr<TestPlatform> platform_;
-    QPointer<QuickCalendarWindow> window_;
+    std::unique_ptr<test::WindowFixture<QuickCalendarWindow>> f_;
+    QuickCalendarWindow* window_ = nullptr;
 };
 
-QTEST_MAIN(TestQuickCalendarWindow)
+QTEST_MAIN(tst_QuickCalendarWindow)
 #include "tst_quickcalendarwindow.moc"

@@ -7,7 +7,7 @@
 
 using namespace quillo;
 
-class TestCrystalBallSayings : public QObject {
+class tst_CrystalBallSayings : public QObject {
     Q_OBJECT
 private slots:
     void tablesHoldTheGivenEntries() {
@@ -84,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrystalBallSayings)
+QTEST_GUILESS_MAIN(tst_CrystalBallSayings)
 #include "tst_crystalballsayings.moc"

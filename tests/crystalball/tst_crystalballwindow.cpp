@@ -3,20 +3,16 @@
 #include "crystalball/CrystalBallSayings.h"
 #include "crystalball/CrystalBallWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
-#include "support/TempWorkDir.h"
-#include "support/TestPlatform.h"
+#include "support/WindowFixture.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
 using namespace quillo;
-using quillo::test::TempWorkDir;
-using quillo::test::TestPlatform;
 
 namespace {
 // The generator value that draws number n of a table of count entries.
@@ -25,25 +21,15 @@ double drawing(int n, int count) {
 }
 } // namespace
 
-class TestCrystalBallWindow : public QObject {
+class tst_CrystalBallWindow : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        dir_ = std::make_unique<TempWorkDir>();
-        platform_ = std::make_unique<TestPlatform>();
-        window_ = new CrystalBallWindow();
-        QVERIFY(window_->Form_Load());
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
-    }
-    void cleanup() {
-        delete window_.data();
-        WindowRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform_.reset();
-        dir_.reset();
+        f_.reset(); // the old fixture goes first: it puts back what it found
+        f_ = std::make_unique<test::WindowFixture<CrystalBallWindow>>();
+        window_ = f_->open(Showing::Maximized);
+        QVERIFY(window_);
     }
 
     void opensWithNothingShown() {
@@ -67,8 +53,8 @@ private slots:
     void gazeDrawsAnAnswer() {
         QFETCH(QString, control);
         QFETCH(int, number);
-        platform_->random.values = {drawing(number, CrystalBallSayings::kAnswerCount)};
-        auto* target = window_->findChild<QWidget*>(control);
+        f_->platform.random.values = {drawing(number, CrystalBallSayings::kAnswerCount)};
+        auto* target = f_->control<QWidget>(control);
         // On the ball, away from the controls that lie on it.
         const QPoint where = control == "cokiepan" ? QPoint(300, 250) : target->rect().center();
         QTest::mouseClick(target, Qt::LeftButton, {}, where);
@@ -78,8 +64,8 @@ private slots:
     }
 
     void ideaLeavesTheBillboardButtonAlone() {
-        platform_->random.values = {drawing(4, CrystalBallSayings::kIdeaCount)};
-        QTest::mouseClick(window_->findChild<PictureBox*>("IDEAPIC"), Qt::LeftButton);
+        f_->platform.random.values = {drawing(4, CrystalBallSayings::kIdeaCount)};
+        QTest::mouseClick(f_->control<PictureBox>("IDEAPIC"), Qt::LeftButton);
         QCOMPARE(label()->text(), QStringLiteral("PERSPECTIVE PREVENTS PANIC"));
         QVERIFY(label()->isVisible());
         QVERIFY(!button("flashbar")->isVisible());
@@ -89,19 +75,19 @@ private slots:
         QTest::keyClick(window_, Qt::Key_I, Qt::AltModifier);
         QTRY_VERIFY(instructions()->isVisible());
         QCOMPARE(button("insbut")->text(), QStringLiteral("&Put Away"));
-        platform_->random.values = {0.5};
+        f_->platform.random.values = {0.5};
         button("opencook")->click();
         QVERIFY(!instructions()->isVisible());
         QCOMPARE(button("insbut")->text(), QStringLiteral("&Instructions"));
         QVERIFY(!label()->isVisible());
-        QCOMPARE(platform_->random.values.size(), std::size_t(1)); // nothing drawn
+        QCOMPARE(f_->platform.random.values.size(), std::size_t(1)); // nothing drawn
     }
 
     // The billboard takes the message last drawn, hidden or not, line break and all.
     void billboardPutsTheMessageIntoTheDayPlannersTitle() {
-        auto& dayPlanner = WindowRegistry::window<DayPlannerWindow>();
-        platform_->random.values = {drawing(37, CrystalBallSayings::kAnswerCount),
-                                    drawing(6, CrystalBallSayings::kIdeaCount)};
+        DayPlannerWindow& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
+        f_->platform.random.values = {drawing(37, CrystalBallSayings::kAnswerCount),
+                                      drawing(6, CrystalBallSayings::kIdeaCount)};
         button("opencook")->click();
         button("AGAINS")->click();
         QVERIFY(!label()->isVisible());
@@ -109,7 +95,7 @@ private slots:
         button("flashbar")->click();
         QCOMPARE(dayPlanner.windowTitle(), QStringLiteral("WATCH, WAIT, THINK, THEN DO"));
 
-        QTest::mouseClick(window_->findChild<PictureBox*>("IDEAPIC"), Qt::LeftButton);
+        QTest::mouseClick(f_->control<PictureBox>("IDEAPIC"), Qt::LeftButton);
         button("flashbar")->click();
         QCOMPARE(dayPlanner.windowTitle(), CrystalBallSayings::idea(6));
         QVERIFY(dayPlanner.windowTitle().contains(u'\n'));
@@ -117,18 +103,17 @@ private slots:
 
     void returnUnloads() {
         QTest::keyClick(window_, Qt::Key_Y, Qt::AltModifier);
-        QTRY_VERIFY(window_.isNull());
+        QTRY_COMPARE(f_->window(), nullptr);
     }
 
 private:
-    QLabel* label() const { return window_->findChild<QLabel*>("Label1"); }
-    QPlainTextEdit* instructions() const { return window_->findChild<QPlainTextEdit*>("cookietxt"); }
-    QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
+    QLabel* label() const { return f_->control<QLabel>("Label1"); }
+    QPlainTextEdit* instructions() const { return f_->control<QPlainTextEdit>("cookietxt"); }
+    QPushButton* button(const char* name) const { return f_->control<QPushButton>(name); }
 
-    std::unique_ptr<TempWorkDir> dir_;
-    std::unique_ptr<TestPlatform> platform_;
-    QPointer<CrystalBallWindow> window_;
+    std::unique_ptr<test::WindowFixture<CrystalBallWindow>> f_;
+    CrystalBallWindow* window_ = nullptr;
 };
 
-QTEST_MAIN(TestCrystalBallWindow)
+QTEST_MAIN(tst_CrystalBallWindow)
 #include "tst_crystalballwindow.moc"

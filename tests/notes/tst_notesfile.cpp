@@ -43,7 +43,7 @@ QList<QByteArray> numberedBytes(int count) {
 
 } // namespace
 
-class TestNotesFile : public QObject {
+class tst_NotesFile : public QObject {
     Q_OBJECT
 private slots:
     // What is written, byte for byte, and what a read of it gives back.
@@ -187,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotesFile)
+QTEST_GUILESS_MAIN(tst_NotesFile)
 #include "tst_notesfile.moc"

@@ -24,7 +24,7 @@ QStringList sixteen() {
 
 } // namespace
 
-class TestQuickNoteList : public QObject {
+class tst_QuickNoteList : public QObject {
     Q_OBJECT
 private slots:
     void loadedNotesAreClosedUp() {
@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuickNoteList)
+QTEST_GUILESS_MAIN(tst_QuickNoteList)
 #include "tst_quicknotelist.moc"
