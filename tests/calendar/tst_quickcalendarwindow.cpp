@@ -1,5 +1,6 @@
 #include "calendar/QuickCalendarWindow.h"
 #include "common/ColorTable.h"
+#include "dayplanner/DayPlannerWindow.h"
 #include "support/WindowFixture.h"
 
 #include <QLabel>
@@ -106,6 +107,26 @@ private slots:
         QTest::mouseClick(f_->control<QLabel>("daybox", 20), Qt::LeftButton);
         QCOMPARE(window_->windowTitle(), QStringLiteral("March, 2026"));
         QCOMPARE(highlighted(*window_), QList<int>{14});
+    }
+
+    // The Day Planner's date bar opens the calendar; a second click brings the open one to the front.
+    void dateBarOpensIt() {
+        f_.reset();
+        test::WindowFixture<DayPlannerWindow> planner;
+        DayPlannerWindow* dayPlanner = planner.open();
+        QVERIFY(dayPlanner);
+        QTest::mouseClick(planner.control<QPushButton>("Command4"), Qt::LeftButton);
+        auto* cal = WindowRegistry::loaded<QuickCalendarWindow>();
+        QVERIFY(cal && cal->isVisible());
+        QCOMPARE(cal->windowTitle(), QStringLiteral("December, 2026"));
+        QVERIFY(planner.platform.dialogs.shown.isEmpty());
+        QTest::mouseClick(findControl<QPushButton>(*cal, "NextMonth"), Qt::LeftButton);
+        dayPlanner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dayPlanner));
+        QTest::mouseClick(planner.control<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(WindowRegistry::loaded<QuickCalendarWindow>(), cal);
+        QCOMPARE(cal->windowTitle(), QStringLiteral("January, 2027"));
+        QVERIFY(QTest::qWaitForWindowActive(cal));
     }
 
     void putAwayUnloads() {

@@ -5,6 +5,7 @@
 #include "dayplanner/DayPlannerWindow.h"
 #include "support/WindowFixture.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,22 @@ private slots:
         button("flashbar")->click();
         QCOMPARE(dayPlanner.windowTitle(), CrystalBallSayings::idea(6));
         QVERIFY(dayPlanner.windowTitle().contains(u'\n'));
+    }
+
+    // "&Decision Aids" / "&Crystal Ball" of the Day Planner opens it, maximized.
+    void decisionAidsOpensIt() {
+        f_.reset();
+        test::WindowFixture<DayPlannerWindow> planner;
+        DayPlannerWindow* dayPlanner = planner.open(Showing::Maximized);
+        QVERIFY(dayPlanner);
+        auto* cookie = dayPlanner->findChild<QAction*>("cookie");
+        QVERIFY(cookie);
+        QCOMPARE(cookie->text(), QStringLiteral("&Crystal Ball"));
+        cookie->trigger();
+        auto* ball = WindowRegistry::loaded<CrystalBallWindow>();
+        QVERIFY(ball && ball->isVisible());
+        QVERIFY(ball->windowState() & Qt::WindowMaximized);
+        QVERIFY(planner.platform.dialogs.shown.isEmpty());
     }
 
     void returnUnloads() {
