@@ -63,14 +63,14 @@ CrystalBallWindow::CrystalBallWindow(QWidget* parent)
     setColours(*cookietxt, kLightCyan);
     cookietxt->hide();
 
-    const auto makeButton = [this](const QString& name, const QString& caption, const TwipsRect& place,
-                                   void (CrystalBallWindow::*onClick)()) {
-        auto* made = ControlFactory::make<QPushButton>(cokiepan, name, place, caption);
+    const auto makeButton = [this](QWidget* parent, const QString& name, const QString& caption,
+                                   const TwipsRect& place, void (CrystalBallWindow::*onClick)()) {
+        auto* made = ControlFactory::make<QPushButton>(parent, name, place, caption);
         made->setAutoDefault(false);
         connect(made, &QPushButton::clicked, this, onClick);
         return made;
     };
-    insbut = makeButton(QStringLiteral("insbut"), kInstructionsCaption, {15, 1485, 1500, 375},
+    insbut = makeButton(cokiepan, QStringLiteral("insbut"), kInstructionsCaption, {15, 1485, 1500, 375},
                         &CrystalBallWindow::insbut_Click);
 
     IDEAPIC = ControlFactory::make<PictureBox>(cokiepan, QStringLiteral("IDEAPIC"), {8730, 1755, 720, 720});
@@ -79,14 +79,16 @@ CrystalBallWindow::CrystalBallWindow(QWidget* parent)
     IDEAPIC->setToolTip(QStringLiteral("An idea"));
     connect(IDEAPIC, &PictureBox::clicked, this, &CrystalBallWindow::IDEAPIC_Click);
 
-    flashbar = makeButton(QStringLiteral("flashbar"), QStringLiteral("Click here to billboard this message,"),
-                          {120, kBottomRowTop, 3675, 375}, &CrystalBallWindow::flashbar_Click);
+    // The bottom row stands on the window above the ball's picture, so the instructions never cover it.
+    flashbar =
+        makeButton(this, QStringLiteral("flashbar"), QStringLiteral("Click here to billboard this message,"),
+                   {120, kBottomRowTop, 3675, 375}, &CrystalBallWindow::flashbar_Click);
     flashbar->hide();
-    nothanks = makeButton(QStringLiteral("nothanks"), QStringLiteral("Return to Da&y Plan"),
+    nothanks = makeButton(this, QStringLiteral("nothanks"), QStringLiteral("Return to Da&y Plan"),
                           {3900, kBottomRowTop, 2040, 375}, &CrystalBallWindow::nothanks_Click);
-    AGAINS = makeButton(QStringLiteral("AGAINS"), QStringLiteral("Gaze &Again"),
+    AGAINS = makeButton(this, QStringLiteral("AGAINS"), QStringLiteral("Gaze &Again"),
                         {6045, kBottomRowTop, 1620, 375}, &CrystalBallWindow::AGAINS_Click);
-    opencook = makeButton(QStringLiteral("opencook"), QStringLiteral("&Gaze"),
+    opencook = makeButton(this, QStringLiteral("opencook"), QStringLiteral("&Gaze"),
                           {7770, kBottomRowTop, 1620, 375}, &CrystalBallWindow::opencook_Click);
     for (QPushButton* bottom : {flashbar, nothanks, AGAINS, opencook}) {
         QFont font = bottom->font();

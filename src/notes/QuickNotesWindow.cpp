@@ -83,6 +83,7 @@ void QuickNotesWindow::buildList() {
     QFont small = Label1->font();
     small.setPointSizeF(7.5);
     Label1->setFont(small);
+    small.setPointSizeF(8);
 
     for (int i = 0; i < kNoteSlots; ++i) {
         const int top = kFirstRowTop + kRowPitch * i;
@@ -91,6 +92,8 @@ void QuickNotesWindow::buildList() {
         remLabel[i] = blackOn(
             kLightCyan, ControlFactory::make<QLabel>(remground, ControlFactory::indexedName("remLabel", i),
                                                      {420, top, 2775, 255}));
+        // Small type, so that the 35 characters a row shows fit its width.
+        remLabel[i]->setFont(small);
         remDelete[i] = button(remground, ControlFactory::indexedName("remDelete", i), {3225, top, 195, 255},
                               QStringLiteral("D"));
         connect(remView[i], &QPushButton::clicked, this, [this, i] { remView_Click(i); });
