@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quillo {
 
@@ -129,7 +130,8 @@ QuickNotesWindow::Load QuickNotesWindow::Form_Load() {
     if (read.status == NotesFile::ReadStatus::Damaged) {
         qCWarning(lcNotes) << read.error;
         moveAsidePending_ = true;
-        ShowLoadError();
+        // Once the window is up with the notes that were read, and the opener's hourglass is gone.
+        QTimer::singleShot(0, this, [] { ShowLoadError(); });
     }
     RedrawList();
     return Load::GoOn;

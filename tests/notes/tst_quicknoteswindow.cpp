@@ -229,6 +229,8 @@ private slots:
         f_->dir.write("rem.dat.damaged", "an older one");
         f_->platform.dialogs.answerMessage(MsgResult::Ok);
         open();
+        // The message follows the window, with the notes that were read already on it.
+        QTRY_COMPARE(f_->platform.dialogs.shown.size(), 1);
         QVERIFY(f_->platform.dialogs.shown[0].text.startsWith(QStringLiteral("Unable to load data.")));
         QCOMPARE(window_->NoteCount(), 15);
         QCOMPARE(f_->dir.read("rem.dat"), damaged);
