@@ -142,7 +142,6 @@ void QuickNotesWindow::setHeightTwips(int height) {
 }
 
 void QuickNotesWindow::showRows(int count) {
-    rowsShown_ = count;
     for (int i = 0; i < kNoteSlots; ++i) {
         remView[i]->setVisible(i < count);
         remLabel[i]->setVisible(i < count);

@@ -69,7 +69,6 @@ private:
     QuickNoteList notes_;
     int EditedNote = 0;             // the note opened with its number button
     bool editing_ = false;          // the edit mark: an opened note, not a new one
-    int rowsShown_ = 0;             // rows within the window's height
     bool moveAsidePending_ = false; // rem.dat could not be read: keep it before the first save
 };
 
