@@ -115,7 +115,8 @@ DataFile::MoveResult DataFile::moveAside(const QString& canonicalName) {
     const QFileInfo source(path);
     if (!source.exists() && !source.isSymLink())
         return {};
-    const QString base = path + QStringLiteral(".damaged");
+    // The copy takes the canonical spelling, as the message names it, whatever the original's case.
+    const QString base = canonicalName + QStringLiteral(".damaged");
     QString target = base;
     for (int n = 2;; ++n) {
         const QFileInfo taken(target);

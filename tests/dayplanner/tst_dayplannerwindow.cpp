@@ -425,10 +425,11 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
                              << "phonedn"
                              << "phoneup"
                              << "calls planned";
+    // An empty module: the icon opens its window rather than a message.
     QTest::newRow("remrem") << "remrem"
                             << "notedn"
                             << "noteup"
-                            << "Quick Notes";
+                            << "";
 }
 
 void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld() {
@@ -449,9 +450,14 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld() {
     QTest::mousePress(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), pressed->picture().toImage());
     QVERIFY(f_->platform.dialogs.shown.isEmpty()); // nothing opens before the button is let go
-    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    if (!module.isEmpty())
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
     QTest::mouseRelease(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), released->picture().toImage());
+    if (module.isEmpty()) {
+        QVERIFY(f_->platform.dialogs.shown.isEmpty());
+        return;
+    }
     QCOMPARE(f_->platform.dialogs.shown.size(), 1);
     QVERIFY(f_->platform.dialogs.shown[0].text.contains(module));
 }
