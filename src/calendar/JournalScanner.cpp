@@ -85,10 +85,18 @@ void readLineInFull(const char* const start, const char* end, int quotes, Journa
     skipBlanks();
     while (end > p && isBlank(end[-1]))
         --end;
-    if (quotes != 2 || end - p < 2 || *p != '"' || end[-1] != '"')
-        return;
+    // A text typed by hand without quotes runs to the line end, commas included. It cannot hold a
+    // quote, or it could not be written back between quotes.
+    if (p == end || *p != '"') {
+        if (quotes != 0)
+            return;
+        line.text = QByteArrayView(p, end);
+    } else {
+        if (quotes != 2 || end - p < 2 || end[-1] != '"')
+            return;
+        line.text = QByteArrayView(p + 1, end - 1);
+    }
     line.kind = Kind::Record;
-    line.text = QByteArrayView(p + 1, end - 1);
     line.content = QByteArrayView(start, end);
     line.canonical = false;
 }

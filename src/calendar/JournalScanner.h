@@ -9,7 +9,8 @@ class QIODevice;
 
 namespace quillo {
 
-// Reads the journal `apcal.dat` line by line as `day,slot,"text"`. Nothing is copied or decoded:
+// Reads the journal `apcal.dat` line by line as `day,slot,"text"`; a text without quotes (as a
+// person editing the file writes it) runs to the line end. Nothing is copied or decoded:
 // most lines of a scan belong to other days and only need to be told apart from broken ones. The
 // line feeds and quotes come from masks of 64 bytes at a time, so where a line starts never waits
 // for the reading of the line before it.

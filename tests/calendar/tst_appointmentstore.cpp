@@ -67,10 +67,9 @@ private slots:
                                     << QStringList{"3=" + longText, "5=" + longText} << 1;
         QTest::newRow("malformed lines skipped, good ones around them kept")
             << record(D, 1, "before") + record(D, 34, "slot 34") + "garbage\r\n" + "46376,-1,\"x\"\r\n" +
-                   "46376,4,Dentist\r\n" + "46376,4,\"x\" junk\r\n" + "46376,4,\"a\"b\"\r\n" +
-                   "46376,4,\"\r\n" + "1234567890,4,\"x\"\r\n" + "46376,4\r\n" + record(D, 2, "after") +
-                   "46376,6,\"Den"
-            << QStringList{"1=before", "2=after"} << 10;
+                   "46376,4,\"x\" junk\r\n" + "46376,4,\"a\"b\"\r\n" + "46376,4,\"\r\n" +
+                   "1234567890,4,\"x\"\r\n" + "46376,4\r\n" + record(D, 2, "after") + "46376,6,\"Den"
+            << QStringList{"1=before", "2=after"} << 9;
     }
     void loadDay() {
         QFETCH(QByteArray, file);
@@ -82,6 +81,40 @@ private slots:
         QVERIFY(!read.failed);
         QCOMPARE(filledSlots(read.texts), texts);
         QCOMPARE(read.malformedLines, malformed);
+    }
+
+    // A text typed by hand without its quotes runs to the line end; a quote it cannot have.
+    void unquotedText_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a word") << QByteArray("46376,6,Lunch\r\n") << true << "Lunch";
+        QTest::newRow("commas included")
+            << QByteArray("46376,6,Lunch, with Ann") << true << "Lunch, with Ann";
+        QTest::newRow("blanks around it") << QByteArray("46376,6,  Lunch, Ann \t \n") << true << "Lunch, Ann";
+        QTest::newRow("nothing after the comma") << QByteArray("46376,6,\r\n") << true << "";
+        QTest::newRow("only blanks after the comma") << QByteArray("46376,6,  \t\r\n") << true << "";
+        QTest::newRow("blanks after a closing quote")
+            << QByteArray("46376,6,\"Tea\" \t\r\n") << true << "Tea";
+        QTest::newRow("more after a closing quote") << QByteArray("46376,6,\"Tea\" x\r\n") << false << "";
+        QTest::newRow("a quote inside") << QByteArray("46376,6,Tea \"x\"\r\n") << false << "";
+        QTest::newRow("no closing quote") << QByteArray("46376,6,\"Tea\r\n") << false << "";
+        QTest::newRow("no text field") << QByteArray("46376,6\r\n") << false << "";
+    }
+    void unquotedText() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, readable);
+        QFETCH(QString, text);
+        TempWorkDir dir;
+        dir.write("apcal.dat", record(D, 6, "before") + line);
+        const auto read = AppointmentStore::LoadDay(D);
+        QCOMPARE(read.malformedLines, readable ? 0 : 1);
+        QCOMPARE(read.texts[6], readable ? text : QString("before"));
+        // The purge writes it back in the quoted form.
+        QVERIFY(AppointmentStore::Purge(D).result);
+        const QByteArray expected =
+            record(D, 6, "before") + (readable ? record(D, 6, text.toUtf8().constData()) : QByteArray());
+        QCOMPARE(dir.read("apcal.dat"), expected);
     }
 
     void missingFileIsAnEmptyStore() {
