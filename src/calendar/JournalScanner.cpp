@@ -1,6 +1,7 @@
 #include "calendar/JournalScanner.h"
 
 #include "app/Globals.h"
+#include "common/TextCodec.h"
 
 #include <algorithm>
 #include <bit>
@@ -119,7 +120,7 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
         if (open[-1] == ',' && open[0] == '"' && quotes == 2 && end[-1] == '"' && end - open >= 2 &&
             slot < kSlotCount) {
             const bool noLeadingZeros = (start[0] != '0' || p - start == 1) && !(twoDigits && p[1] == '0');
-            line = {Kind::Record, day, slot, {open + 1, end - 1}, {start, end}, noLeadingZeros};
+            line = {Kind::Record, day, slot, {open + 1, end - 1}, {start, end}, noLeadingZeros, {}, false};
             return;
         }
     }
@@ -130,6 +131,19 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
 
 JournalScanner::JournalScanner(QIODevice& file) : reader_(file) {}
 
+// The line [start, lineFeed), which ends at end (after its line feed, if it has one).
+void JournalScanner::read(const char* start, const char* lineFeed, const char* end, JournalLine& line) const {
+    const qsizetype length = lineFeed - start - (lineFeed > start && lineFeed[-1] == '\r');
+    if (length > reader_.maxLine()) {
+        line = {};
+        line.kind = Kind::Malformed;
+    } else {
+        readLine(start, lineFeed, lineQuotes_, line);
+    }
+    line.raw = QByteArrayView(start, end);
+    line.continues = false;
+}
+
 bool JournalScanner::next(JournalLine& line) {
     for (;;) {
         if (lineFeeds_ != 0) {
@@ -139,7 +153,7 @@ bool JournalScanner::next(JournalLine& line) {
             quotes_ &= ~before;
             lineFeeds_ &= lineFeeds_ - 1;
             const char* const lineFeed = base_ + window_ + bit;
-            readLine(lineStart_, lineFeed, lineQuotes_, line);
+            read(lineStart_, lineFeed, lineFeed + 1, line);
             lineStart_ = lineFeed + 1;
             lineQuotes_ = 0;
             return true;
@@ -155,16 +169,30 @@ bool JournalScanner::next(JournalLine& line) {
             continue;
         }
         if (lineStart_ < base_ + size_) { // the last line of the file, without its line end
-            readLine(lineStart_, base_ + size_, lineQuotes_, line);
+            read(lineStart_, base_ + size_, base_ + size_, line);
             lineStart_ = base_ + size_;
             return true;
         }
         QByteArrayView run;
         if (!reader_.nextLines(run))
             return false;
+        if (atStart_) {
+            atStart_ = false;
+            run = run.sliced(TextCodec::byteOrderMarkLength(run));
+        }
+        if (reader_.longLine()) {
+            line = {};
+            line.kind = Kind::Malformed;
+            line.raw = run;
+            line.continues = !reader_.longLineEnds();
+            base_ = lineStart_ = nullptr;
+            size_ = window_ = 0;
+            return true;
+        }
         base_ = run.data();
         size_ = run.size();
         window_ = 0;
+        windowLoaded_ = false;
         lineStart_ = base_;
         lineQuotes_ = 0;
     }

@@ -55,6 +55,10 @@ private slots:
             << QStringList{"3=Tea, cake, and more", "9=x"} << 0;
         QTest::newRow("encoding per line") << QByteArray("46376,2,\"Caf\xE9\"\r\n46376,3,\"Caf\xC3\xA9\"\r\n")
                                            << QStringList{"2=Caf\u00E9", "3=Caf\u00E9"} << 0;
+        QTest::newRow("byte-order mark before the file, U+FEFF in a text kept")
+            << "\xEF\xBB\xBF" + record(D, 1, "a") + record(D, 2, "\xEF\xBB\xBFx") + "\xEF\xBB\xBF" +
+                   record(D, 3, "not first")
+            << QStringList{"1=a", "2=\uFEFFx"} << 1;
         QTest::newRow("blank lines are no records") << "\r\n   \r\n" + record(D, 1, "a") + "\n"
                                                     << QStringList{"1=a"} << 0;
         QTest::newRow("leading zeros and tabs")
@@ -115,6 +119,23 @@ private slots:
         const QByteArray expected =
             record(D, 6, "before") + (readable ? record(D, 6, text.toUtf8().constData()) : QByteArray());
         QCOMPARE(dir.read("apcal.dat"), expected);
+    }
+
+    // A line beyond the 16 MiB bound is malformed and skipped, with or without its line end.
+    void overlongLines_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("a record with a huge text") << "46376,2,\"" + QByteArray(17 << 20, 'x') + "\"\r\n";
+        QTest::newRow("zeros without a line end") << QByteArray(20 << 20, '\0');
+    }
+    void overlongLines() {
+        QFETCH(QByteArray, tail);
+        TempWorkDir dir;
+        dir.write("apcal.dat", record(D, 1, "a") + tail + record(D, 3, "b"));
+        const auto read = AppointmentStore::LoadDay(D);
+        QVERIFY(!read.failed);
+        QCOMPARE(read.malformedLines, 1);
+        QCOMPARE(filledSlots(read.texts),
+                 (tail.endsWith('\n') ? QStringList{"1=a", "3=b"} : QStringList{"1=a"}));
     }
 
     void missingFileIsAnEmptyStore() {
