@@ -2,6 +2,7 @@
 
 #include "common/DataFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -28,6 +29,8 @@ DataFileAppender::~DataFileAppender() {
 
 FileResult DataFileAppender::open() {
     QString error;
+    struct stat before {};
+    created_ = ::stat(QFile::encodeName(path_).constData(), &before) != 0 && errno == ENOENT;
     fd_ = DataFile::openRegular(path_, O_RDWR | O_APPEND | O_CREAT, error);
     if (fd_ < 0)
         return FileResult::failure(error);
@@ -87,7 +90,11 @@ FileResult DataFileAppender::sync() {
 }
 
 void DataFileAppender::rollBack() {
-    if (fd_ >= 0 && ::ftruncate(fd_, openedSize_) == 0 && ::fsync(fd_) != 0) {
+    if (fd_ < 0)
+        return;
+    if (created_) {
+        ::unlink(QFile::encodeName(path_).constData());
+    } else if (::ftruncate(fd_, openedSize_) == 0 && ::fsync(fd_) != 0) {
         // Cut back in the cache at least; nothing more can be done.
     }
 }

@@ -25,7 +25,7 @@ public:
     FileResult write(QByteArrayView bytes);
     // Puts the appended records on the disk.
     FileResult sync();
-    // Cuts the file back to the size it had when it was opened.
+    // Cuts the file back to the size it had when it was opened; one that open created is removed.
     void rollBack();
     // The file's name as on disk.
     QString fileName() const;
@@ -34,6 +34,7 @@ private:
     QString path_;
     int fd_ = -1;
     qint64 openedSize_ = 0;
+    bool created_ = false;
     QByteArray lineEnd_; // what a torn last line lacks, written before the first record
 };
 

@@ -136,6 +136,12 @@ private slots:
         QCOMPARE(read.malformedLines, 1);
         QCOMPARE(filledSlots(read.texts),
                  (tail.endsWith('\n') ? QStringList{"1=a", "3=b"} : QStringList{"1=a"}));
+        // The purge moves it as it stood.
+        const auto purge = AppointmentStore::Purge(D);
+        QVERIFY(purge.result);
+        QCOMPARE(purge.malformedLines, 1);
+        QCOMPARE(dir.read("apcal.dat.rejected"),
+                 tail.endsWith('\n') ? tail : tail + record(D, 3, "b").chopped(2) + "\r\n");
     }
 
     void missingFileIsAnEmptyStore() {
@@ -241,7 +247,37 @@ private slots:
         QCOMPARE(dir.read("apcal.dat"), record(D, 4, "Dentist") + record(D, 4, "again") +
                                             record(D + 5, 30, "Wake") + record(D, 4, "Dentist") +
                                             record(D + 1, 0, "Run"));
-        QCOMPARE(dir.files(), QStringList{"apcal.dat"});
+        QCOMPARE(dir.files(), (QStringList{"apcal.dat", "apcal.dat.rejected"}));
+        QCOMPARE(dir.read("apcal.dat.rejected"), QByteArray("torn\r\n"));
+        QCOMPARE(purge.rejectedNote(),
+                 QString("1 line that could not be read was moved to the end of apcal.dat.rejected."));
+    }
+
+    // Lines no reader takes go, byte for byte and in file order, to the end of the rejected file,
+    // which may be torn itself; a second purge finds nothing more to move.
+    void purgeMovesMalformedLines() {
+        TempWorkDir dir;
+        const QByteArray bad = QByteArray("46377,4,\"Lunch with Ann\r\n") + "46377,5,\"x\" y\n" +
+                               "46375,99,\"old slot\"\r\n" + "\t46377,\xE9\r\n";
+        dir.write("apcal.dat", record(D, 1, "a") + bad.left(25) + record(D - 1, 1, "old") + bad.mid(25) +
+                                   record(D, 2, "b") + "46376,3,\"tor");
+        dir.write("apcal.dat.rejected", "from before");
+        const auto first = AppointmentStore::Purge(D);
+        QVERIFY(first.result);
+        QCOMPARE(first.malformedLines, 5);
+        QCOMPARE(first.rejectedFile, QString("apcal.dat.rejected"));
+        QCOMPARE(dir.read("apcal.dat"), record(D, 1, "a") + record(D, 2, "b"));
+        const QByteArray rejected = "from before\r\n" + bad + "46376,3,\"tor\r\n";
+        QCOMPARE(dir.read("apcal.dat.rejected"), rejected);
+        QCOMPARE(first.rejectedNote(),
+                 QString("5 lines that could not be read were moved to the end of apcal.dat.rejected."));
+
+        const auto second = AppointmentStore::Purge(D);
+        QVERIFY(second.result);
+        QCOMPARE(second.malformedLines, 0);
+        QCOMPARE(second.rejectedNote(), QString());
+        QCOMPARE(dir.read("apcal.dat"), record(D, 1, "a") + record(D, 2, "b"));
+        QCOMPARE(dir.read("apcal.dat.rejected"), rejected);
     }
 
     // Lines a reader accepts in a looser form go back in the form every writer produces; the text
@@ -261,7 +297,7 @@ private slots:
         TempWorkDir dir;
         QByteArray before;
         for (int i = 0; i < 100; ++i)
-            before += record(D + i % 3 - 1, i % kSlotCount, "A line of some length to keep");
+            before += record(D + i % 3 - 1, i % kSlotCount, "A line of some length to keep") + "bad\r\n";
         dir.write("apcal.dat", before);
         AppointmentStore::PurgeResult purge;
         {
@@ -271,6 +307,7 @@ private slots:
         QVERIFY(!purge.result);
         QCOMPARE(dir.read("apcal.dat"), before);
         QCOMPARE(dir.files(), QStringList{"apcal.dat"});
+        QCOMPARE(purge.rejectedNote(), QString());
     }
 
     void printReadEqualsDayByDayLoads() {
