@@ -30,7 +30,7 @@ DataFileAppender::~DataFileAppender() {
 FileResult DataFileAppender::open() {
     QString error;
     struct stat before {};
-    created_ = ::stat(QFile::encodeName(path_).constData(), &before) != 0 && errno == ENOENT;
+    created_ = ::lstat(QFile::encodeName(path_).constData(), &before) != 0 && errno == ENOENT;
     fd_ = DataFile::openRegular(path_, O_RDWR | O_APPEND | O_CREAT, error);
     if (fd_ < 0)
         return FileResult::failure(error);

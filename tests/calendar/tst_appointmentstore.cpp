@@ -310,6 +310,32 @@ private slots:
         QCOMPARE(purge.rejectedNote(), QString());
     }
 
+    // The disk fills up while the unreadable lines are moved: the journal and the rejected file,
+    // there before or not, stay as they were.
+    void failedMoveKeepsBothFiles_data() {
+        QTest::addColumn<QByteArray>("rejectedBefore");
+        QTest::newRow("no rejected file yet") << QByteArray();
+        QTest::newRow("rejected file there") << QByteArray("older\r\n");
+    }
+    void failedMoveKeepsBothFiles() {
+        QFETCH(QByteArray, rejectedBefore);
+        TempWorkDir dir;
+        const QByteArray journal = "bad " + QByteArray(200, 'x') + "\r\n" + record(D, 1, "a");
+        dir.write("apcal.dat", journal);
+        if (!rejectedBefore.isEmpty())
+            dir.write("apcal.dat.rejected", rejectedBefore);
+        AppointmentStore::PurgeResult purge;
+        {
+            test::FileSizeLimit diskFull(100);
+            purge = AppointmentStore::Purge(D);
+        }
+        QVERIFY(!purge.result);
+        QCOMPARE(dir.read("apcal.dat"), journal);
+        QCOMPARE(dir.exists("apcal.dat.rejected"), !rejectedBefore.isEmpty());
+        QCOMPARE(dir.read("apcal.dat.rejected"), rejectedBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter("quillo-tmp"), QStringList{});
+    }
+
     void printReadEqualsDayByDayLoads() {
         TempWorkDir dir;
         dir.write("apcal.dat", record(D, 0, "a") + record(D + 1, 25, "last printed") +
