@@ -293,34 +293,23 @@ private slots:
                                             record(D, 0, "") + record(D + 2, 10, "x"));
     }
 
-    void failedPurgeKeepsTheFile() {
-        TempWorkDir dir;
-        QByteArray before;
-        for (int i = 0; i < 100; ++i)
-            before += record(D + i % 3 - 1, i % kSlotCount, "A line of some length to keep") + "bad\r\n";
-        dir.write("apcal.dat", before);
-        AppointmentStore::PurgeResult purge;
-        {
-            test::FileSizeLimit diskFull(100);
-            purge = AppointmentStore::Purge(D);
-        }
-        QVERIFY(!purge.result);
-        QCOMPARE(dir.read("apcal.dat"), before);
-        QCOMPARE(dir.files(), QStringList{"apcal.dat"});
-        QCOMPARE(purge.rejectedNote(), QString());
-    }
-
-    // The disk fills up while the unreadable lines are moved: the journal and the rejected file,
-    // there before or not, stay as they were.
-    void failedMoveKeepsBothFiles_data() {
+    // The disk fills up while the new journal is written or while the unreadable lines are moved:
+    // the journal and the rejected file, there before or not, stay as they were.
+    void failedPurgeKeepsTheFiles_data() {
+        QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<QByteArray>("rejectedBefore");
-        QTest::newRow("no rejected file yet") << QByteArray();
-        QTest::newRow("rejected file there") << QByteArray("older\r\n");
+        QByteArray longJournal;
+        for (int i = 0; i < 100; ++i)
+            longJournal += record(D + i % 3 - 1, i % kSlotCount, "A line of some length to keep") + "bad\r\n";
+        const QByteArray longBadLine = "bad " + QByteArray(200, 'x') + "\r\n" + record(D, 1, "a");
+        QTest::newRow("writing the journal") << longJournal << QByteArray();
+        QTest::newRow("moving lines, no rejected file yet") << longBadLine << QByteArray();
+        QTest::newRow("moving lines, rejected file there") << longBadLine << QByteArray("older\r\n");
     }
-    void failedMoveKeepsBothFiles() {
+    void failedPurgeKeepsTheFiles() {
+        QFETCH(QByteArray, journal);
         QFETCH(QByteArray, rejectedBefore);
         TempWorkDir dir;
-        const QByteArray journal = "bad " + QByteArray(200, 'x') + "\r\n" + record(D, 1, "a");
         dir.write("apcal.dat", journal);
         if (!rejectedBefore.isEmpty())
             dir.write("apcal.dat.rejected", rejectedBefore);
@@ -330,6 +319,7 @@ private slots:
             purge = AppointmentStore::Purge(D);
         }
         QVERIFY(!purge.result);
+        QCOMPARE(purge.rejectedNote(), QString());
         QCOMPARE(dir.read("apcal.dat"), journal);
         QCOMPARE(dir.exists("apcal.dat.rejected"), !rejectedBefore.isEmpty());
         QCOMPARE(dir.read("apcal.dat.rejected"), rejectedBefore);
