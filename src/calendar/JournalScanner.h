@@ -24,7 +24,7 @@ public:
     bool failed() const { return reader_.failed(); }
 
 private:
-    void read(const char* start, const char* lineFeed, const char* end, JournalLine& line) const;
+    void read(const char* start, const char* lineFeed, const char* end, int quotes, JournalLine& line) const;
 
     LineBlockReader reader_;
     const char* base_ = nullptr; // the run of whole lines being scanned

@@ -112,7 +112,7 @@ DataFile::ReadStatus DataFile::openForReading(const QString& canonicalName, QFil
     if (fd < 0)
         return ReadStatus::Failed;
     file.setFileName(path);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         error = file.errorString();
         ::close(fd);
         return ReadStatus::Failed;
