@@ -28,7 +28,7 @@ qint64 leadingNumber(const QByteArray& line) {
 
 // Kills a process that saves and appends in a loop at random moments: every file is always its old
 // or its new version, an append is whole or torn only at the end, and the next append repairs it.
-class CrashTrialsTest : public QObject {
+class tst_CrashTrials : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void killedAtRandomMoments() {
@@ -102,5 +102,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CrashTrialsTest)
+QTEST_GUILESS_MAIN(tst_CrashTrials)
 #include "tst_crashtrials.moc"

@@ -12,8 +12,8 @@ plan() {
     for _ in $(seq 13); do crlf '""' 0 '""'; done
 }
 fresh_start() {
-    kill "$APP_PID" 2>/dev/null || true
-    wait_exit 5 || true
+    [ -z "$APP_PID" ] || stop_process "$APP_PID"
+    APP_PID=
     find "$WORK" -mindepth 1 -maxdepth 1 ! -name '.*' -exec rm -rf {} +
 }
 height_of() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^HEIGHT=/{print $2}'; }
@@ -52,9 +52,8 @@ box=$(wait_window '^Reminders for ' 15) || fail "the first record after a byte-o
 focus_key "$box" Return
 form=$(wait_window '^DAY PLANNER$' 10) || fail "no DAY PLANNER with byte-order marks"
 sleep 1
-xdotool search --onlyvisible --name '^QUILLO$' >/dev/null 2>&1 && fail "a load error was shown"
-focus_key "$form" alt+f
-sleep 0.5
+no_window_named '^QUILLO$' || fail "a load error was shown"
+open_menu "$form" alt+f
 xdotool key x
 wait_exit 10 || fail "the planner did not end after File Exit"
 cmp -s <(plan) "$WORK/TODO.dat" || fail "TODO.dat was not saved without its byte-order mark"

@@ -39,7 +39,7 @@ const QString kMarkup = QStringLiteral("\r\n<b>x</b>\r\n\r\n<img src=nowhere.png
 } // namespace
 
 // Stored texts reach the boxes as they are: markup in a reminder is shown, never rendered.
-class QtDialogsTest : public QObject {
+class tst_QtDialogs : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void messageBoxShowsPlainText() {
@@ -64,5 +64,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(QtDialogsTest)
+QTEST_MAIN(tst_QtDialogs)
 #include "tst_qtdialogs.moc"
