@@ -38,6 +38,8 @@ private Q_SLOTS:
         qint64 lastVersion = -1;
         int tornAppends = 0;
         int trialsWithLeftover = 0;
+        qint64 saves = 0; // saves that ran to their rename
+        qint64 appends = 0;
         for (int trial = 1; trial <= kTrials; ++trial) {
             const qint64 first = trial * kTrialSpan;
             QProcess driver;
@@ -55,6 +57,7 @@ private Q_SLOTS:
                 const qint64 version = plan.left(plan.indexOf('\r')).toLongLong();
                 QVERIFY2(plan == CrashTrialFiles::version(version), qPrintable(context + ": TODO.dat torn"));
                 QVERIFY2(version >= lastVersion, qPrintable(context));
+                saves += version >= first ? version - first + 1 : 0;
                 lastVersion = version;
             }
             // A killed save leaves its temporary; a save that ran to its end removed those before
@@ -76,8 +79,10 @@ private Q_SLOTS:
                     continue;
                 const qint64 n = leadingNumber(line);
                 const QByteArray whole = n < 0 ? QByteArray() : CrashTrialFiles::record(n).chopped(1);
-                if (line == whole)
+                if (line == whole) {
+                    appends += trial == kTrials;
                     continue;
+                }
                 // A torn record: a beginning of one, whose line end came with the next append.
                 const QByteArray repaired = line.endsWith('\r') ? line.chopped(1) : line;
                 QVERIFY2(n < 0 ? line.toLongLong() > 0 || line.isEmpty() : whole.startsWith(repaired),
@@ -90,8 +95,9 @@ private Q_SLOTS:
                     ++tornAppends;
             }
         }
-        qInfo("%d kills; after %d of them a killed save's temporary was there; %d torn appends; seed %u",
-              kTrials, trialsWithLeftover, tornAppends, seed);
+        qInfo("%d kills; %lld whole saves, none torn; after %d kills a killed save's temporary was there; "
+              "%lld whole appends, %d torn; seed %u",
+              kTrials, saves, trialsWithLeftover, appends, tornAppends, seed);
 
         // The next save removes what killed saves left, and the next append ends a torn record.
         QVERIFY(DataFile::replace(QStringLiteral("TODO.dat"), CrashTrialFiles::version(1)));
