@@ -34,15 +34,21 @@ FileResult DataFileAppender::open() {
     fd_ = DataFile::openRegular(path_, O_RDWR | O_APPEND | O_CREAT, error);
     if (fd_ < 0)
         return FileResult::failure(error);
+    const auto fail = [this] {
+        const QString error = systemError();
+        ::close(fd_);
+        fd_ = -1;
+        return FileResult::failure(error);
+    };
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
-        return FileResult::failure(systemError());
+        return fail();
     openedSize_ = info.st_size;
     lineEnd_.clear();
     if (openedSize_ > 0) {
         char last = '\n';
         if (::pread(fd_, &last, 1, openedSize_ - 1) != 1)
-            return FileResult::failure(systemError());
+            return fail();
         // Cut between CR and LF, the line needs only its LF to stay readable.
         if (last == '\r')
             lineEnd_ = "\n";
