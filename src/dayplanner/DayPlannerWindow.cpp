@@ -17,6 +17,7 @@
 #include "dayplanner/DayPlanFile.h"
 #include "dayplanner/DayPlannerHelp.h"
 #include "dayplanner/DayPrintout.h"
+#include "dayplanner/DiaryFile.h"
 #include "dayplanner/DiaryMenu.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/ScheduleTimes.h"
@@ -211,6 +212,8 @@ bool DayPlannerWindow::LoadDayPlan() {
 
     const DayPlanFile::ReadResult plan = DayPlanFile::read();
     if (!plan.status) {
+        logFileError(QStringLiteral("Reading the day plan from ") + DayPlanFile::kFileName,
+                     plan.status.error);
         ShowLoadError();
         return false;
     }
@@ -220,8 +223,11 @@ bool DayPlannerWindow::LoadDayPlan() {
 
     const AppointmentStore::DayRead read = AppointmentStore::LoadDay(day);
     // Bad lines are skipped and the rest of the day still loads; the user hears of it once.
-    if (read.malformedLines > 0 || read.failed)
+    if (read.malformedLines > 0 || read.failed) {
+        logFileError(QStringLiteral("Reading today's lines of ") + QLatin1String(AppointmentStore::kFileName),
+                     read.failed ? read.error : QStringLiteral("%1 lines skipped").arg(read.malformedLines));
         ShowLoadError();
+    }
     bool hasReminders = false;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!read.present[std::size_t(slot)])
@@ -248,9 +254,18 @@ bool DayPlannerWindow::LoadDayPlan() {
     return true;
 }
 
+FileResult DayPlannerWindow::appendTodaySlots() const {
+    return AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
+                                     AppointmentStore::DayWriting::dayPlanner());
+}
+
 bool DayPlannerWindow::SaveTodaySlots() {
-    return bool(AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
-                                          AppointmentStore::DayWriting::dayPlanner()));
+    const FileResult result = appendTodaySlots();
+    if (!result)
+        logFileError(QStringLiteral("Appending today's schedule to ") +
+                         QLatin1String(AppointmentStore::kFileName),
+                     result.error);
+    return bool(result);
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -258,11 +273,22 @@ bool DayPlannerWindow::SaveDayPlan() {
     plan.diaryMode = diary_->mode();
     plan.appCommands = tools_->commands();
     plan.rows = Picture1->rows();
-    bool ok = bool(DayPlanFile::write(plan)) && SaveTodaySlots() &&
-              bool(diary_->runDiaryStep(planDay_, TodaySlots));
-    if (!ok)
+    // Each step runs only when the one before it succeeded; the log names the file that failed.
+    QString file = DayPlanFile::kFileName;
+    FileResult result = DayPlanFile::write(plan);
+    if (result) {
+        file = QLatin1String(AppointmentStore::kFileName);
+        result = appendTodaySlots();
+    }
+    if (result) {
+        file = DiaryFile::kFileName;
+        result = diary_->runDiaryStep(planDay_, TodaySlots);
+    }
+    if (!result) {
+        logFileError(QStringLiteral("Saving the day plan to ") + file, result.error);
         dialogs().messageBox(kSaveFailedMessage, {}, MsgButtons::Ok, MsgIcon::Exclamation);
-    return ok;
+    }
+    return bool(result);
 }
 
 void DayPlannerWindow::rollOverToNewDay() {

@@ -30,9 +30,6 @@ public:
     // Puts the check mark on the entry of the mode; an unknown mode counts as no diary.
     void setMode(qint16 mode);
 
-    void nodiary_Click() { setMode(kNoDiary); }
-    void always_Click() { setMode(kAlwaysSave); }
-    void prompt_Click() { setMode(kPromptToSave); }
     void viewd_Click();
 
     // The save's last step: appends the day's entry as the mode says. A failed write is the save's

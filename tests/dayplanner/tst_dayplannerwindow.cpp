@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -223,6 +224,8 @@ void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting() {
     QVERIFY(QDir().mkdir("TODO.dat"));                 // the plan's file cannot be replaced
     f_->platform.dialogs.answerMessage(MsgResult::Ok); // the save's message
     f_->platform.dialogs.answerMessage(MsgResult::No); // stay
+    // What failed goes to the log, for a user's report; the box shows the module's own words.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving the day plan to TODO\\.dat failed: .+"));
     window->close();
     QVERIFY(window->isVisible());
     QCOMPARE(
