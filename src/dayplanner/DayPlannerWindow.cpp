@@ -2,6 +2,7 @@
 
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
+#include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -33,6 +34,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace quillo {
 
 namespace {
@@ -44,6 +48,8 @@ const QString kManualMissing =
     QStringLiteral("To view/print the Manual you must have Microsoft WRITE in this "
                    "directory as well as the QUMAN.WRI file that came with this "
                    "program.");
+constexpr int kDateBarPoints = 12;
+constexpr int kSmallestDateBarPoints = 7;
 const QString kClearAllQuestion =
     QStringLiteral("This will clear all of the contents of today's planner...are you sure?");
 
@@ -69,7 +75,8 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     Picture6 = new SchedulePanel(form, Picture2);
     setScheduleRowsTarget(Picture6);
 
-    QList<QWidget*> chain = Picture1->tabChain() + Picture6->tabChain();
+    // Keyboard order: the task rows, the schedule rows, then the strip's buttons from left to right.
+    QList<QWidget*> chain = Picture1->tabChain() + Picture6->tabChain() + stripTabChain();
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
@@ -83,6 +90,16 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
 
 DayPlannerWindow::~DayPlannerWindow() {
     setScheduleRowsTarget(nullptr);
+}
+
+QList<QWidget*> DayPlannerWindow::stripTabChain() const {
+    QList<QWidget*> buttons;
+    for (QPushButton* button : Picture2->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        buttons << button;
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    return buttons;
 }
 
 void DayPlannerWindow::buildMenus() {
@@ -172,7 +189,7 @@ void DayPlannerWindow::buildStrip() {
     Command4 =
         ControlFactory::make<QPushButton>(Picture2, QStringLiteral("Command4"), {2370, 105, 2985, 495});
     QFont dateFont = Command4->font();
-    dateFont.setPointSize(12);
+    dateFont.setPointSize(kDateBarPoints);
     dateFont.setBold(true);
     Command4->setFont(dateFont);
     connect(Command4, &QPushButton::clicked, this, &DayPlannerWindow::Command4_Click);
@@ -199,6 +216,8 @@ DayPlannerWindow::Load DayPlannerWindow::Form_Load() {
         SinkBox(*Picture2, kSingleRing);
     }
     clock_->start();
+    // What the user types first goes into the first task.
+    Picture1->firstTaskBox()->setFocus(Qt::OtherFocusReason);
     return Load::GoOn;
 }
 
@@ -206,6 +225,8 @@ bool DayPlannerWindow::LoadDayPlan() {
     Picture6->clearRows();
     planDay_ = clock().today();
     Command4->setText(DateTexts::longDate(planDay_));
+    // The longest dates ("Wednesday, Sep 30, 2026") are wider than the bar in some desktop fonts.
+    CaptionFit::fitToWidth(*Command4, kDateBarPoints, kSmallestDateBarPoints);
     clock_->setPlanDay(planDay_);
     const int day = DayNumber::fromDate(planDay_);
     Picture6->setPlanDay(day);

@@ -77,6 +77,7 @@ public:
 private:
     void buildStrip();
     void buildMenus();
+    QList<QWidget*> stripTabChain() const;
     PictureBox* hiddenImage(const QString& name, const QString& image);
     PictureBox* makeIcon(const QString& name, const TwipsRect& place, const PictureBox* pressedFrom,
                          const PictureBox* releasedFrom, void (DayPlannerWindow::*onClick)());
