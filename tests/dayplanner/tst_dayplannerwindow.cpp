@@ -88,6 +88,7 @@ private Q_SLOTS:
     void dateBarShowsTheWholeDate_data();
     void dateBarShowsTheWholeDate();
     void typingAtStartGoesIntoTheFirstTask();
+    void longTextsAreKeptWhole();
 
 private:
     DayPlannerWindow* open() { return f_->open(); }
@@ -532,6 +533,22 @@ void tst_DayPlannerWindow::typingAtStartGoesIntoTheFirstTask() {
     QCOMPARE(order, (QStringList{"Command3", "sort", "Command4", "Command5", "skedown", "skedup", "skdn",
                                  "skup", "Command6", "printsday"}));
     Q_UNUSED(window);
+}
+
+void tst_DayPlannerWindow::longTextsAreKeptWhole() {
+    // Longer than a line edit's own limit of 32,767 characters: loaded and saved whole.
+    const QString task(40000, QChar('t'));
+    const QString slot = QString(39999, QChar('s')) + QChar('!');
+    const QByteArray todo = TodoDat().task(task, "1");
+    const QByteArray journal = apcalLine(kToday, 3, slot);
+    f_->dir.write("TODO.dat", todo);
+    f_->dir.write("apcal.dat", journal);
+    auto window = open();
+    QCOMPARE(box("Text2", 0)->text().size(), 40000);
+    QCOMPARE(box("sked", 3)->text(), slot);
+    window->exits_Click();
+    QCOMPARE(f_->dir.read("TODO.dat"), todo);
+    QCOMPARE(f_->dir.read("apcal.dat"), journal); // nothing changed, so nothing appended
 }
 
 QTEST_MAIN(tst_DayPlannerWindow)
