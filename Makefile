@@ -1,19 +1,24 @@
 # The README's two commands: `make run` and `make test`. `make` alone builds into build/.
 BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+ASAN_ALL_DIR ?= build-asan-all
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/quillo-planner
+# Extra CMake options for build/, e.g. CMAKE_ARGS=-DQUILLO_WERROR=ON (what CI uses).
+CMAKE_ARGS ?=
+SANITIZED = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_SANITIZE=ON -DQUILLO_BUILD_BENCH=OFF
+# Qt keeps a few objects alive to the process's end; the sanitizers report real faults only.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all setup configure build run test bench fuzz clean
+.PHONY: all setup configure build run test bench fuzz clean format format-check test-asan test-asan-all
 
 all: build
 
 setup:
 	@bash scripts/setup.sh
 
-$(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-configure: $(BUILD_DIR)/CMakeCache.txt
+configure: setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -25,6 +30,19 @@ run: setup build
 test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The data library's tests (file formats, scanners, rules) under AddressSanitizer and
+# UndefinedBehaviorSanitizer; no window is built.
+test-asan: setup
+	cmake -S . -B $(ASAN_DIR) $(SANITIZED) -DQUILLO_DATA_TESTS_ONLY=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The whole suite, windows and real-window tests included, under the sanitizers.
+test-asan-all: setup
+	cmake -S . -B $(ASAN_ALL_DIR) $(SANITIZED)
+	cmake --build $(ASAN_ALL_DIR) -j $(JOBS)
+	cd $(ASAN_ALL_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
 bench: setup build
 	for b in store project contacts; do $(BUILD_DIR)/bench/$${b}_bench || exit 1; done
 
@@ -33,5 +51,12 @@ FUZZ_SECONDS ?= 60
 fuzz: setup
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# Formats every tracked C++ file in place; format-check only says whether one differs.
+format:
+	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i
+
+format-check:
+	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+
 clean:
-	rm -rf $(BUILD_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(ASAN_ALL_DIR) build-fuzz

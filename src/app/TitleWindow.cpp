@@ -33,6 +33,8 @@ TitleWindow::TitleWindow(std::function<void()> showMainWindow, QWidget* parent)
     connect(Timer2, &QTimer::timeout, this, &TitleWindow::Timer2_Timer);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(5000);
+    // A coarse timer may fire up to 5 % early or late; the hand-over comes at five seconds.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TitleWindow::Timer1_Timer);
 }
 

@@ -4,6 +4,12 @@
 
 namespace quillo {
 
+Q_LOGGING_CATEGORY(lcFiles, "quillo.files")
+
+void logFileError(const QString& operation, const QString& error) {
+    qCWarning(lcFiles).noquote() << operation << "failed:" << error;
+}
+
 void ShowLoadError() {
     dialogs().messageBox(
         QStringLiteral("Unable to load data. File may be corrupted, missing or disk drive may not "

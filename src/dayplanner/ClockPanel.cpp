@@ -1,14 +1,13 @@
 #include "dayplanner/ClockPanel.h"
 
+#include "common/CaptionFit.h"
 #include "common/ControlFactory.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "dayplanner/ClockRules.h"
 #include "platform/Platform.h"
 
-#include <QFontMetrics>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 namespace quillo {
@@ -66,15 +65,7 @@ void ClockPanel::showTime() {
 // The clock reads in 12 points; only where this desktop's font would clip the time (the narrow
 // button of a ringing alarm, mostly) does it step down until the time fits.
 void ClockPanel::fitCaption() {
-    const QStyle* style = Command5->style();
-    const int room = Command5->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Command5) -
-                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Command5);
-    QFont font = Command5->font();
-    int points = kCaptionPoints;
-    font.setPointSize(points);
-    while (points > kSmallestPoints && QFontMetrics(font).horizontalAdvance(Command5->text()) > room)
-        font.setPointSize(--points);
-    Command5->setFont(font);
+    CaptionFit::fitToWidth(*Command5, kCaptionPoints, kSmallestPoints);
 }
 
 void ClockPanel::Timer1_Timer() {

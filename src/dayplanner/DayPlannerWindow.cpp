@@ -3,6 +3,7 @@
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
 #include "calendar/QuickCalendarWindow.h"
+#include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -19,6 +20,7 @@
 #include "dayplanner/DayPlanFile.h"
 #include "dayplanner/DayPlannerHelp.h"
 #include "dayplanner/DayPrintout.h"
+#include "dayplanner/DiaryFile.h"
 #include "dayplanner/DiaryMenu.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/ScheduleTimes.h"
@@ -35,6 +37,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace quillo {
 
 namespace {
@@ -46,6 +51,8 @@ const QString kManualMissing =
     QStringLiteral("To view/print the Manual you must have Microsoft WRITE in this "
                    "directory as well as the QUMAN.WRI file that came with this "
                    "program.");
+constexpr int kDateBarPoints = 12;
+constexpr int kSmallestDateBarPoints = 7;
 const QString kClearAllQuestion =
     QStringLiteral("This will clear all of the contents of today's planner...are you sure?");
 
@@ -71,7 +78,8 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     Picture6 = new SchedulePanel(form, Picture2);
     setScheduleRowsTarget(Picture6);
 
-    QList<QWidget*> chain = Picture1->tabChain() + Picture6->tabChain();
+    // Keyboard order: the task rows, the schedule rows, then the strip's buttons from left to right.
+    QList<QWidget*> chain = Picture1->tabChain() + Picture6->tabChain() + stripTabChain();
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
@@ -85,6 +93,16 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
 
 DayPlannerWindow::~DayPlannerWindow() {
     setScheduleRowsTarget(nullptr);
+}
+
+QList<QWidget*> DayPlannerWindow::stripTabChain() const {
+    QList<QWidget*> buttons;
+    for (QPushButton* button : Picture2->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        buttons << button;
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    return buttons;
 }
 
 void DayPlannerWindow::buildMenus() {
@@ -174,7 +192,7 @@ void DayPlannerWindow::buildStrip() {
     Command4 =
         ControlFactory::make<QPushButton>(Picture2, QStringLiteral("Command4"), {2370, 105, 2985, 495});
     QFont dateFont = Command4->font();
-    dateFont.setPointSize(12);
+    dateFont.setPointSize(kDateBarPoints);
     dateFont.setBold(true);
     Command4->setFont(dateFont);
     connect(Command4, &QPushButton::clicked, this, &DayPlannerWindow::Command4_Click);
@@ -201,6 +219,8 @@ DayPlannerWindow::Load DayPlannerWindow::Form_Load() {
         SinkBox(*Picture2, kSingleRing);
     }
     clock_->start();
+    // What the user types first goes into the first task.
+    Picture1->firstTaskBox()->setFocus(Qt::OtherFocusReason);
     return Load::GoOn;
 }
 
@@ -208,12 +228,16 @@ bool DayPlannerWindow::LoadDayPlan() {
     Picture6->clearRows();
     planDay_ = clock().today();
     Command4->setText(DateTexts::longDate(planDay_));
+    // The longest dates ("Wednesday, Sep 30, 2026") are wider than the bar in some desktop fonts.
+    CaptionFit::fitToWidth(*Command4, kDateBarPoints, kSmallestDateBarPoints);
     clock_->setPlanDay(planDay_);
     const int day = DayNumber::fromDate(planDay_);
     Picture6->setPlanDay(day);
 
     const DayPlanFile::ReadResult plan = DayPlanFile::read();
     if (!plan.status) {
+        logFileError(QStringLiteral("Reading the day plan from ") + DayPlanFile::kFileName,
+                     plan.status.error);
         ShowLoadError();
         return false;
     }
@@ -223,8 +247,11 @@ bool DayPlannerWindow::LoadDayPlan() {
 
     const AppointmentStore::DayRead read = AppointmentStore::LoadDay(day);
     // Bad lines are skipped and the rest of the day still loads; the user hears of it once.
-    if (read.malformedLines > 0 || read.failed)
+    if (read.malformedLines > 0 || read.failed) {
+        logFileError(QStringLiteral("Reading today's lines of ") + QLatin1String(AppointmentStore::kFileName),
+                     read.failed ? read.error : QStringLiteral("%1 lines skipped").arg(read.malformedLines));
         ShowLoadError();
+    }
     bool hasReminders = false;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!read.present[std::size_t(slot)])
@@ -251,9 +278,18 @@ bool DayPlannerWindow::LoadDayPlan() {
     return true;
 }
 
+FileResult DayPlannerWindow::appendTodaySlots() const {
+    return AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
+                                     AppointmentStore::DayWriting::dayPlanner());
+}
+
 bool DayPlannerWindow::SaveTodaySlots() {
-    return bool(AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
-                                          AppointmentStore::DayWriting::dayPlanner()));
+    const FileResult result = appendTodaySlots();
+    if (!result)
+        logFileError(QStringLiteral("Appending today's schedule to ") +
+                         QLatin1String(AppointmentStore::kFileName),
+                     result.error);
+    return bool(result);
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -261,11 +297,22 @@ bool DayPlannerWindow::SaveDayPlan() {
     plan.diaryMode = diary_->mode();
     plan.appCommands = tools_->commands();
     plan.rows = Picture1->rows();
-    bool ok = bool(DayPlanFile::write(plan)) && SaveTodaySlots() &&
-              bool(diary_->runDiaryStep(planDay_, TodaySlots));
-    if (!ok)
+    // Each step runs only when the one before it succeeded; the log names the file that failed.
+    QString file = DayPlanFile::kFileName;
+    FileResult result = DayPlanFile::write(plan);
+    if (result) {
+        file = QLatin1String(AppointmentStore::kFileName);
+        result = appendTodaySlots();
+    }
+    if (result) {
+        file = DiaryFile::kFileName;
+        result = diary_->runDiaryStep(planDay_, TodaySlots);
+    }
+    if (!result) {
+        logFileError(QStringLiteral("Saving the day plan to ") + file, result.error);
         dialogs().messageBox(kSaveFailedMessage, {}, MsgButtons::Ok, MsgIcon::Exclamation);
-    return ok;
+    }
+    return bool(result);
 }
 
 void DayPlannerWindow::rollOverToNewDay() {

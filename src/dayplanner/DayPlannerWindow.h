@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/ModuleWindow.h"
+#include "common/FileResult.h"
 #include "common/Twips.h"
 #include "dayplanner/TaskRow.h"
 
@@ -76,10 +77,12 @@ public:
 private:
     void buildStrip();
     void buildMenus();
+    QList<QWidget*> stripTabChain() const;
     PictureBox* hiddenImage(const QString& name, const QString& image);
     PictureBox* makeIcon(const QString& name, const TwipsRect& place, const PictureBox* pressedFrom,
                          const PictureBox* releasedFrom, void (DayPlannerWindow::*onClick)());
     void notYetAvailable(const QString& module);
+    FileResult appendTodaySlots() const;
 
     PictureBox* Picture2 = nullptr; // the top strip of buttons and icons
     PictureBox* apcal = nullptr;    // icon: Appointment Calendar

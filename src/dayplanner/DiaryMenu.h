@@ -13,7 +13,8 @@ class QMenuBar;
 namespace quillo {
 
 // The Day Planner's Diary menu: whether a save also appends the day's schedule to the diary (never,
-// always or after a question), and the entry that opens the diary in the word processor.
+// always or after a question), and the entry that opens the diary in the word processor. Its
+// entries are found by their object names ("nodiary", "always", "prompt", "viewd").
 class DiaryMenu : public QObject {
     Q_OBJECT
 
@@ -30,21 +31,18 @@ public:
     // Puts the check mark on the entry of the mode; an unknown mode counts as no diary.
     void setMode(qint16 mode);
 
-    void nodiary_Click() { setMode(kNoDiary); }
-    void always_Click() { setMode(kAlwaysSave); }
-    void prompt_Click() { setMode(kPromptToSave); }
     void viewd_Click();
 
     // The save's last step: appends the day's entry as the mode says. A failed write is the save's
     // failure, so the result goes back to the window's save message.
     FileResult runDiaryStep(const QDate& planDay, const SlotTexts& daySlots);
 
+private:
     QAction* nodiary; // "&No diary"
     QAction* always;  // "&Always save diary"
     QAction* prompt;  // "&Prompt to save"
     QAction* viewd;   // "&View (Print, Edit)"
 
-private:
     QAction* addModeEntry(const char* name, const QString& caption, qint16 mode);
 
     QMenu* menu_;

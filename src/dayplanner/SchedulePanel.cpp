@@ -178,8 +178,14 @@ void SchedulePanel::Command6_Click() {
         return;
     for (int s = 0; s < kScheduleSlots; ++s)
         TodaySlots[std::size_t(s)].clear();
-    if (!AppointmentStore::ClearDay(planDay_, AppointmentStore::DayWriting::dayPlanner()))
+    if (const FileResult cleared =
+            AppointmentStore::ClearDay(planDay_, AppointmentStore::DayWriting::dayPlanner());
+        !cleared) {
+        logFileError(QStringLiteral("Clearing today's schedule in ") +
+                         QLatin1String(AppointmentStore::kFileName),
+                     cleared.error);
         ShowSaveError();
+    }
     for (EntryBox* box : sked)
         box->clear();
 }
@@ -191,8 +197,12 @@ void SchedulePanel::eraseRow(int q) {
     TodaySlots[std::size_t(slot)].clear();
     sked[q]->clear();
     // An emptied slot is not written by the next save, so the store hears of it now.
-    if (!AppointmentStore::AppendLine({planDay_, slot, QString()}))
+    if (const FileResult erased = AppointmentStore::AppendLine({planDay_, slot, QString()}); !erased) {
+        logFileError(QStringLiteral("Erasing a schedule entry in ") +
+                         QLatin1String(AppointmentStore::kFileName),
+                     erased.error);
         ShowSaveError();
+    }
 }
 
 void SchedulePanel::showRows() {

@@ -83,12 +83,20 @@ void ToolsMenu::AppName_Click(int k) {
         dialogs().messageBox(ToolsList::startFailureText(command));
 }
 
+namespace {
+// The list is stored between double quotes, so its boxes, like every other box, take a typed
+// double quote as an apostrophe; the command then starts the same before and after a restart.
+QString asStored(QString typed) {
+    return typed.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+} // namespace
+
 void ToolsMenu::addaTool_Click() {
     if (list_.isFull()) {
         dialogs().messageBox(ToolsList::kFullMessage);
         return;
     }
-    list_.add(dialogs().inputBox(ToolsList::kAddPrompt, ToolsList::kAddTitle));
+    list_.add(asStored(dialogs().inputBox(ToolsList::kAddPrompt, ToolsList::kAddTitle)));
     addEntry(list_.count());
 }
 
@@ -102,7 +110,7 @@ void ToolsMenu::editapp_Click() {
     if (!list_.isValidNumber(n))
         return;
     const QString changed =
-        dialogs().inputBox(ToolsList::kEditPrompt, ToolsList::kEditTitle, list_.command(n));
+        asStored(dialogs().inputBox(ToolsList::kEditPrompt, ToolsList::kEditTitle, list_.command(n)));
     if (list_.edit(n, changed))
         AppName[n]->setText(list_.caption(n));
 }

@@ -34,13 +34,6 @@ public:
     void addaTool_Click();
     void editapp_Click();
     void delatool_Click();
-    void notepads_Click() { chooseApplet(QStringLiteral("notepads")); }
-    void calc_Click() { chooseApplet(QStringLiteral("calc")); }
-    void pintman_Click() { chooseApplet(QStringLiteral("pintman")); }
-    void fileman_Click() { chooseApplet(QStringLiteral("fileman")); }
-    void controlpan_Click() { chooseApplet(QStringLiteral("controlpan")); }
-    void pifedit_Click() { chooseApplet(QStringLiteral("pifedit")); }
-    void todospif_Click() { chooseApplet(QStringLiteral("todospif")); }
     void RunApplet();
 
     QString AppletCommand; // the command of the applet chosen last

@@ -1,7 +1,6 @@
 #include "platform/CommandTranslator.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace quillo {
@@ -11,6 +10,19 @@ const QStringList kTextEditors{"gnome-text-editor", "gedit", "kate", "kwrite", "
 const QStringList kCalculators{"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"};
 const QStringList kSettings{"gnome-control-center", "systemsettings", "xfce4-settings-manager"};
 const QStringList kTerminals{"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "xterm"};
+
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Where the apostrophe-quoted argument opened at `open` closes: the next apostrophe before a blank
+// or the line end; -1 when there is none, and the opening apostrophe is a letter after all.
+qsizetype closingApostrophe(const QString& line, qsizetype open) {
+    for (qsizetype i = open + 1; i < line.size(); ++i)
+        if (line[i] == QLatin1Char('\'') && (i + 1 == line.size() || isBlank(line[i + 1])))
+            return i;
+    return -1;
+}
 
 QString classicName(const QString& program) {
     QString name = program.toLower();
@@ -48,8 +60,38 @@ QStringList CommandTranslator::resolveDocuments(QStringList arguments) const {
     return arguments;
 }
 
+QStringList CommandTranslator::splitCommandLine(const QString& commandLine) {
+    QStringList parts;
+    const QString& line = commandLine;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (isBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == QLatin1Char('\'')) {
+            const qsizetype close = closingApostrophe(line, i);
+            if (close >= 0) {
+                parts << line.mid(i + 1, close - i - 1);
+                i = close + 1;
+                continue;
+            }
+        }
+        QString part;
+        bool inQuotes = false;
+        for (; i < line.size() && (inQuotes || !isBlank(line[i])); ++i) {
+            if (line[i] == QLatin1Char('"'))
+                inQuotes = !inQuotes;
+            else
+                part += line[i];
+        }
+        parts << part;
+    }
+    return parts;
+}
+
 std::optional<CommandTranslator::Command> CommandTranslator::translate(const QString& commandLine) const {
-    QStringList parts = QProcess::splitCommand(commandLine);
+    QStringList parts = splitCommandLine(commandLine);
     if (parts.isEmpty())
         return std::nullopt;
     const QString program = parts.takeFirst();

@@ -28,6 +28,12 @@ public:
     // nullopt when nothing on this machine can run the command.
     std::optional<Command> translate(const QString& commandLine) const;
 
+    // The program and its arguments: split at blanks, with double quotes grouping as
+    // QProcess::splitCommand does, and one more rule for the stored form of a typed quote: an
+    // apostrophe that begins an argument opens it, up to the next apostrophe that stands before a
+    // blank or the line end; any other apostrophe is a letter ("gedit O'Brien.txt" has one argument).
+    static QStringList splitCommandLine(const QString& commandLine);
+
     // A document name that stands for a file elsewhere (the manual's classic name, say).
     void setDocumentAlias(const QString& name, const QString& path);
 

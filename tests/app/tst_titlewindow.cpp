@@ -52,6 +52,7 @@ void tst_TitleWindow::placeAndTimers() {
     QVERIFY(timer1 && timer2);
     QVERIFY(timer1->isActive());
     QCOMPARE(timer1->interval(), 5000);
+    QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
     QVERIFY(timer2->isActive());
     QCOMPARE(timer2->interval(), 500);
 

@@ -6,13 +6,13 @@
 
 using namespace quillo;
 
-class TestAddressBlock : public QObject {
+class tst_AddressBlock : public QObject {
     Q_OBJECT
 private slots:
     void fourLinesWithTheirPadding();
 };
 
-void TestAddressBlock::fourLinesWithTheirPadding() {
+void tst_AddressBlock::fourLinesWithTheirPadding() {
     ContactRecord c = test::contact("Abc", "Xyz", "Qrs");
     c.streetName = "1 Main St";
     c.cityName = "Albany";
@@ -25,5 +25,5 @@ void TestAddressBlock::fourLinesWithTheirPadding() {
                                         QStringLiteral("12207").leftJustified(12) + "\r\n");
 }
 
-QTEST_GUILESS_MAIN(TestAddressBlock)
+QTEST_GUILESS_MAIN(tst_AddressBlock)
 #include "tst_addressblock.moc"

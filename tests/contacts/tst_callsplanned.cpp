@@ -29,7 +29,7 @@ QByteArray tenContacts() {
 
 } // namespace
 
-class TestCallsPlanned : public QObject {
+class tst_CallsPlanned : public QObject {
     Q_OBJECT
 private slots:
     void listsTheDaysContactsInFileOrder();
@@ -39,7 +39,7 @@ private slots:
     void unreadableFileFails();
 };
 
-void TestCallsPlanned::listsTheDaysContactsInFileOrder() {
+void tst_CallsPlanned::listsTheDaysContactsInFileOrder() {
     TempWorkDir dir;
     dir.write("contact.DAT", tenContacts() + "torn");
     const auto today = CallsPlanned::fill(CallsPlanned::List::Today, kToday);
@@ -59,7 +59,7 @@ void TestCallsPlanned::listsTheDaysContactsInFileOrder() {
     QVERIFY(CallsPlanned::fill(CallsPlanned::List::Today, kToday + 1).lines.isEmpty());
 }
 
-void TestCallsPlanned::lineColumnsLineUp() {
+void tst_CallsPlanned::lineColumnsLineUp() {
     const ContactRecord record = contact("Abc", "Xyz", "Qrs", kToday, "Discuss the bid", "555-0100");
     const QString sep = CallsPlanned::separator(CallsPlanned::List::Today);
     QCOMPARE(sep, QString(7, u' '));
@@ -70,7 +70,7 @@ void TestCallsPlanned::lineColumnsLineUp() {
                                                   QString(10, u' ') + sep + "555-0100    ");
 }
 
-void TestCallsPlanned::titles() {
+void tst_CallsPlanned::titles() {
     QCOMPARE(CallsPlanned::todayTitle("Sunday, Dec 19, 1993"),
              QStringLiteral("These are the CONTACTS you planned for Sunday, Dec 19, 1993"));
     QCOMPARE(CallsPlanned::dayTitle(QDate(1993, 12, 19)),
@@ -81,7 +81,7 @@ void TestCallsPlanned::titles() {
     QCOMPARE(CallsPlanned::designTitle(CallsPlanned::List::ShownDay), QStringLiteral("SkCalls"));
 }
 
-void TestCallsPlanned::missingFileGivesAnEmptyList() {
+void tst_CallsPlanned::missingFileGivesAnEmptyList() {
     TempWorkDir dir;
     const auto fill = CallsPlanned::fill(CallsPlanned::List::Today, kToday);
     QVERIFY(fill.ok);
@@ -90,7 +90,7 @@ void TestCallsPlanned::missingFileGivesAnEmptyList() {
     QCOMPARE(dir.read("contact.DAT").size(), 0);
 }
 
-void TestCallsPlanned::unreadableFileFails() {
+void tst_CallsPlanned::unreadableFileFails() {
     TempWorkDir dir;
     QVERIFY(QDir(dir.path()).mkdir("contact.DAT"));
     const auto fill = CallsPlanned::fill(CallsPlanned::List::ShownDay, kToday);
@@ -101,5 +101,5 @@ void TestCallsPlanned::unreadableFileFails() {
                             "directory as The Quillo Planner (QUILLO.EXE) and try again."));
 }
 
-QTEST_GUILESS_MAIN(TestCallsPlanned)
+QTEST_GUILESS_MAIN(tst_CallsPlanned)
 #include "tst_callsplanned.moc"

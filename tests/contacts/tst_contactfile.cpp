@@ -37,7 +37,7 @@ qint32 storedNumber(const QByteArray& file, int index) {
 
 } // namespace
 
-class TestContactFile : public QObject {
+class tst_ContactFile : public QObject {
     Q_OBJECT
 private slots:
     void startsEmptyAndAdds();
@@ -52,7 +52,7 @@ private slots:
     void keepsALinkedFileLinked();
 };
 
-void TestContactFile::startsEmptyAndAdds() {
+void tst_ContactFile::startsEmptyAndAdds() {
     TempWorkDir dir;
     const auto none = ContactFile::readAll();
     QVERIFY(none.status);
@@ -73,7 +73,7 @@ void TestContactFile::startsEmptyAndAdds() {
     QCOMPARE(dir.files(), QStringList{kFile});
 }
 
-void TestContactFile::readsAndUpdates() {
+void tst_ContactFile::readsAndUpdates() {
     TempWorkDir dir;
     dir.write(kFile, contactFile(four()));
     const auto read = ContactFile::read(3);
@@ -97,7 +97,7 @@ void TestContactFile::readsAndUpdates() {
     QCOMPARE(dir.read(kFile), before);
 }
 
-void TestContactFile::deleteClosesUp_data() {
+void tst_ContactFile::deleteClosesUp_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("deleted");
     QTest::addColumn<QStringList>("left");
@@ -107,7 +107,7 @@ void TestContactFile::deleteClosesUp_data() {
     QTest::newRow("the only one") << 1 << 1 << QStringList{};
 }
 
-void TestContactFile::deleteClosesUp() {
+void tst_ContactFile::deleteClosesUp() {
     QFETCH(int, count);
     QFETCH(int, deleted);
     QFETCH(QStringList, left);
@@ -128,7 +128,7 @@ void TestContactFile::deleteClosesUp() {
     QCOMPARE(dir.files(), QStringList{kFile}); // no ~~cont.DAT left behind
 }
 
-void TestContactFile::positionWinsOverStoredNumber() {
+void tst_ContactFile::positionWinsOverStoredNumber() {
     TempWorkDir dir;
     QByteArray bytes = contactFile(four());
     qToLittleEndian<qint32>(7, bytes.data());
@@ -144,7 +144,7 @@ void TestContactFile::positionWinsOverStoredNumber() {
     QCOMPARE(storedNumber(after, 2), 3);
 }
 
-void TestContactFile::damagedFileIsSetAsideBeforeWriting() {
+void tst_ContactFile::damagedFileIsSetAsideBeforeWriting() {
     TempWorkDir dir;
     const QByteArray whole = contactFile(four().mid(0, 2));
     const QByteArray damaged = whole + QByteArray(100, 'x');
@@ -188,7 +188,7 @@ void TestContactFile::damagedFileIsSetAsideBeforeWriting() {
     QCOMPARE(dir.read(kFile), damaged);
 }
 
-void TestContactFile::failedWritesLeaveTheFile() {
+void tst_ContactFile::failedWritesLeaveTheFile() {
     TempWorkDir dir;
     const QByteArray before = contactFile(four());
     {
@@ -219,7 +219,7 @@ void TestContactFile::failedWritesLeaveTheFile() {
     QCOMPARE(dir.read(kFile).size(), 960);
 }
 
-void TestContactFile::unusableFilesFail() {
+void tst_ContactFile::unusableFilesFail() {
     TempWorkDir dir;
     // A directory and a FIFO in the file's place fail at once (a FIFO would block a read).
     QVERIFY(QDir(dir.path()).mkdir(kFile));
@@ -245,7 +245,7 @@ void TestContactFile::unusableFilesFail() {
     QCOMPARE(QFileInfo(dir.filePath(kFile)).size(), ContactFile::kMaxSize + 320);
 }
 
-void TestContactFile::findsTheFileWhateverItsCase() {
+void tst_ContactFile::findsTheFileWhateverItsCase() {
     TempWorkDir dir;
     dir.write("CONTACT.DAT", contactFile(four()));
     QCOMPARE(ContactFile::readAll().records.size(), 4);
@@ -255,7 +255,7 @@ void TestContactFile::findsTheFileWhateverItsCase() {
     QCOMPARE(ContactFile::readAll().records.size(), 4);
 }
 
-void TestContactFile::keepsALinkedFileLinked() {
+void tst_ContactFile::keepsALinkedFileLinked() {
     TempWorkDir dir;
     QVERIFY(QDir(dir.path()).mkdir("kept"));
     dir.write("kept/contacts.bin", contactFile(four()));
@@ -267,5 +267,5 @@ void TestContactFile::keepsALinkedFileLinked() {
     QCOMPARE(QDir(dir.filePath("kept")).entryList(QDir::Files), QStringList{"contacts.bin"});
 }
 
-QTEST_GUILESS_MAIN(TestContactFile)
+QTEST_GUILESS_MAIN(tst_ContactFile)
 #include "tst_contactfile.moc"

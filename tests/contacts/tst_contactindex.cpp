@@ -18,7 +18,7 @@ ContactRecord numbered(ContactRecord record, int number) {
 }
 } // namespace
 
-class TestContactIndex : public QObject {
+class tst_ContactIndex : public QObject {
     Q_OBJECT
 private slots:
     void linesOfBothModes();
@@ -28,7 +28,7 @@ private slots:
     void numberAtTheEnd();
 };
 
-void TestContactIndex::linesOfBothModes() {
+void tst_ContactIndex::linesOfBothModes() {
     const ContactRecord record = numbered(contact("Abc", "Xyz  ", "Qrs Inc"), 12);
     QCOMPARE(ContactIndex::line(record, ContactIndex::Mode::ByName),
              QStringLiteral("Xyz, Abc") + QString(17, u' ') + QString(7, u' ') + QStringLiteral(" 12"));
@@ -36,7 +36,7 @@ void TestContactIndex::linesOfBothModes() {
              QStringLiteral("Qrs Inc") + QString(30, u' ') + QStringLiteral(" 12"));
 }
 
-void TestContactIndex::sortedIgnoringCase() {
+void tst_ContactIndex::sortedIgnoringCase() {
     const QList<ContactRecord> records = {numbered(contact("Abc", "Xyz", "beta"), 1),
                                           numbered(contact("Def", "Abc", "Alpha"), 2),
                                           numbered(contact("Ghi", "baker", "GAMMA"), 3)};
@@ -52,7 +52,7 @@ void TestContactIndex::sortedIgnoringCase() {
     QCOMPARE(order, QList<int>({2, 1, 3}));
 }
 
-void TestContactIndex::fillsFromTheFile() {
+void tst_ContactIndex::fillsFromTheFile() {
     test::TempWorkDir dir;
     QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).status);
     QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).lines.isEmpty());
@@ -74,7 +74,7 @@ void TestContactIndex::fillsFromTheFile() {
     QVERIFY(!ContactIndex::fill(ContactIndex::Mode::ByName).status);
 }
 
-void TestContactIndex::numberAtTheEnd_data() {
+void tst_ContactIndex::numberAtTheEnd_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("number");
     QTest::newRow("one digit") << "Xyz, Abc                        1" << 1;
@@ -84,11 +84,11 @@ void TestContactIndex::numberAtTheEnd_data() {
     QTest::newRow("empty") << "" << 0;
 }
 
-void TestContactIndex::numberAtTheEnd() {
+void tst_ContactIndex::numberAtTheEnd() {
     QFETCH(QString, line);
     QFETCH(int, number);
     QCOMPARE(ContactIndex::recordNumber(line), number);
 }
 
-QTEST_GUILESS_MAIN(TestContactIndex)
+QTEST_GUILESS_MAIN(tst_ContactIndex)
 #include "tst_contactindex.moc"

@@ -38,7 +38,7 @@ const QString kIndent(4, u' '); // column 5
 
 } // namespace
 
-class TestContactPrintout : public QObject {
+class tst_ContactPrintout : public QObject {
     Q_OBJECT
 private slots:
     void report();
@@ -49,7 +49,7 @@ private slots:
     void noContactsPrintNoLines();
 };
 
-void TestContactPrintout::report() {
+void tst_ContactPrintout::report() {
     test::RecordingPrinter printer;
     ContactRecord bare = contact("Def", "Uvw");
     QVERIFY(ContactPrintout::report(printer, {full(), bare}));
@@ -64,7 +64,7 @@ void TestContactPrintout::report() {
     QVERIFY(!printer.log.join(' ').contains("font")); // the printer's font is left as it is
 }
 
-void TestContactPrintout::phoneBook() {
+void tst_ContactPrintout::phoneBook() {
     test::RecordingPrinter printer;
     printer.setFontBold(true);
     QVERIFY(ContactPrintout::phoneBook(printer, {full()}));
@@ -79,7 +79,7 @@ void TestContactPrintout::phoneBook() {
     QVERIFY(QFontInfo(QFont(ContactPrintout::kFixedPitchFont)).fixedPitch());
 }
 
-void TestContactPrintout::labels() {
+void tst_ContactPrintout::labels() {
     ContactRecord noSuite = full();
     noSuite.suiteName = "   ";
     test::RecordingPrinter printer;
@@ -96,7 +96,7 @@ void TestContactPrintout::labels() {
     QCOMPARE(printer.pieces.front().x, 0);
 }
 
-void TestContactPrintout::thisLabelIsBold() {
+void tst_ContactPrintout::thisLabelIsBold() {
     test::RecordingPrinter printer;
     QVERIFY(ContactPrintout::thisLabel(printer, full()));
     QCOMPARE(printer.lines(), ContactPrintout::labelLines(full()));
@@ -107,7 +107,7 @@ void TestContactPrintout::thisLabelIsBold() {
     QVERIFY(!ContactPrintout::thisLabel(printer, full()));
 }
 
-void TestContactPrintout::history() {
+void tst_ContactPrintout::history() {
     test::RecordingPrinter printer;
     QVERIFY(ContactPrintout::history(printer, "\r\nSun, Dec/19/93 3:5: PM:  \r\n\"phone call\""));
     QCOMPARE(printer.lines(), QStringList({"", "", "Sun, Dec/19/93 3:5: PM:  ", "\"phone call\""}));
@@ -120,7 +120,7 @@ void TestContactPrintout::history() {
     QVERIFY(idle.log.isEmpty());
 }
 
-void TestContactPrintout::noContactsPrintNoLines() {
+void tst_ContactPrintout::noContactsPrintNoLines() {
     test::RecordingPrinter printer;
     QVERIFY(ContactPrintout::report(printer, {}));
     QVERIFY(ContactPrintout::phoneBook(printer, {}));
@@ -129,5 +129,5 @@ void TestContactPrintout::noContactsPrintNoLines() {
     QCOMPARE(printer.documents, 3);
 }
 
-QTEST_MAIN(TestContactPrintout)
+QTEST_MAIN(tst_ContactPrintout)
 #include "tst_contactprintout.moc"

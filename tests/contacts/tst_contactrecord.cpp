@@ -5,7 +5,7 @@
 
 using namespace quillo;
 
-class TestContactRecord : public QObject {
+class tst_ContactRecord : public QObject {
     Q_OBJECT
 private slots:
     void fieldsSitAtTheirOffsets();
@@ -14,7 +14,7 @@ private slots:
     void readsBackWhatItWrote();
 };
 
-void TestContactRecord::fieldsSitAtTheirOffsets() {
+void tst_ContactRecord::fieldsSitAtTheirOffsets() {
     // Every field filled to its width with its own letter, so a field at a wrong place or of a
     // wrong width shows in the bytes.
     struct Expected {
@@ -51,7 +51,7 @@ void TestContactRecord::fieldsSitAtTheirOffsets() {
     QVERIFY(!expected.contains('\0'));
 }
 
-void TestContactRecord::textIsCutAndPadded_data() {
+void tst_ContactRecord::textIsCutAndPadded_data() {
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QByteArray>("bytes"); // the 20 bytes at offset 4
     QTest::newRow("short: padded with spaces") << "Abc" << QByteArray("Abc                 ");
@@ -63,7 +63,7 @@ void TestContactRecord::textIsCutAndPadded_data() {
         << QString::fromUtf8("a\U0001F600b") << QByteArray("a?b                 ");
 }
 
-void TestContactRecord::textIsCutAndPadded() {
+void tst_ContactRecord::textIsCutAndPadded() {
     QFETCH(QString, firstName);
     QFETCH(QByteArray, bytes);
     ContactRecord record;
@@ -73,7 +73,7 @@ void TestContactRecord::textIsCutAndPadded() {
     QCOMPARE(ContactRecord::fromBytes(record.toBytes()).firstName, record.stored(ContactField::FirstName));
 }
 
-void TestContactRecord::readsBackWhatItWrote() {
+void tst_ContactRecord::readsBackWhatItWrote() {
     // Any 320 bytes come back the same, the undefined code points and control bytes included.
     QByteArray bytes(320, ' ');
     for (int i = 0; i < 320; ++i)
@@ -96,5 +96,5 @@ void TestContactRecord::readsBackWhatItWrote() {
     QCOMPARE(ContactRecord::withoutTrailingSpaces(QStringLiteral(" a b \t  ")), QStringLiteral(" a b \t"));
 }
 
-QTEST_GUILESS_MAIN(TestContactRecord)
+QTEST_GUILESS_MAIN(tst_ContactRecord)
 #include "tst_contactrecord.moc"

@@ -4,13 +4,13 @@
 
 using namespace quillo;
 
-class TestContactTrackerHelp : public QObject {
+class tst_ContactTrackerHelp : public QObject {
     Q_OBJECT
 private slots:
     void topicsInOrder();
 };
 
-void TestContactTrackerHelp::topicsInOrder() {
+void tst_ContactTrackerHelp::topicsInOrder() {
     const QStringList titles = {"How to ...(click on arrow to see list -->)",
                                 "add new contact name and data",
                                 "IMPORTANT - please read this",
@@ -40,5 +40,5 @@ void TestContactTrackerHelp::topicsInOrder() {
     QCOMPARE(ContactTrackerHelp::kCaption, QStringLiteral(" Contact Tracker Functions "));
 }
 
-QTEST_GUILESS_MAIN(TestContactTrackerHelp)
+QTEST_GUILESS_MAIN(tst_ContactTrackerHelp)
 #include "tst_contacttrackerhelp.moc"

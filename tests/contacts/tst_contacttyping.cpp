@@ -13,7 +13,7 @@ constexpr char16_t kBackspace = 8;
 constexpr char16_t kEnter = 13;
 } // namespace
 
-class TestContactTyping : public QObject {
+class tst_ContactTyping : public QObject {
     Q_OBJECT
 private slots:
     void limitsFitTheRecord();
@@ -22,7 +22,7 @@ private slots:
     void formShowsAndBuildsRecords();
 };
 
-void TestContactTyping::limitsFitTheRecord() {
+void tst_ContactTyping::limitsFitTheRecord() {
     const std::array<int, kContactFieldCount> limits = {18, 18, 23, 23, 28, 9,  18, 2, 12,
                                                         12, 12, 12, 12, 23, 23, 23, 8, 23};
     for (int i = 0; i < kContactFieldCount; ++i) {
@@ -35,7 +35,7 @@ void TestContactTyping::limitsFitTheRecord() {
              QStringLiteral("Sorry, this field is limited to  18 characters."));
 }
 
-void TestContactTyping::keys_data() {
+void tst_ContactTyping::keys_data() {
     QTest::addColumn<ContactField>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("key");
@@ -78,7 +78,7 @@ void TestContactTyping::keys_data() {
     QTest::newRow("a letter the record cannot hold") << F::Fact1 << "" << 0x0141 << 0 << true << false << "-";
 }
 
-void TestContactTyping::keys() {
+void tst_ContactTyping::keys() {
     QFETCH(ContactField, field);
     QFETCH(QString, text);
     QFETCH(int, key);
@@ -95,7 +95,7 @@ void TestContactTyping::keys() {
     QCOMPARE(verdict.cutText.value_or("-"), cut);
 }
 
-void TestContactTyping::formShowsAndBuildsRecords() {
+void tst_ContactTyping::formShowsAndBuildsRecords() {
     ContactRecord record;
     record.recNumber = 4;
     record.firstName = QStringLiteral("Abc");
@@ -123,5 +123,5 @@ void TestContactTyping::formShowsAndBuildsRecords() {
     QVERIFY(!form.toRecord(4));
 }
 
-QTEST_GUILESS_MAIN(TestContactTyping)
+QTEST_GUILESS_MAIN(tst_ContactTyping)
 #include "tst_contacttyping.moc"

@@ -36,7 +36,7 @@ QStringList texts(const QList<HistoryEntry>& entries) {
 
 } // namespace
 
-class TestHistoryFile : public QObject {
+class tst_HistoryFile : public QObject {
     Q_OBJECT
 private slots:
     void keyJoinsTrimmedNames();
@@ -52,12 +52,12 @@ private slots:
     void unusableFilesFail();
 };
 
-void TestHistoryFile::keyJoinsTrimmedNames() {
+void tst_HistoryFile::keyJoinsTrimmedNames() {
     QCOMPARE(HistoryFile::keyFor("  Abc   ", " Xyz  "), QStringLiteral("AbcXyz"));
     QCOMPARE(HistoryFile::keyFor("Bob", "\"B\""), QStringLiteral("Bob'B'"));
 }
 
-void TestHistoryFile::appendsThreeLines() {
+void tst_HistoryFile::appendsThreeLines() {
     TempWorkDir dir;
     const QDateTime stamp(QDate(1993, 12, 19), QTime(15, 5, 0, 731));
     QVERIFY(HistoryFile::append("AbcXyz", "phone call about bid", stamp));
@@ -74,7 +74,7 @@ void TestHistoryFile::appendsThreeLines() {
     QCOMPARE(read.entries[0].rawTextLine, QStringLiteral("\"said 'yes' then left\""));
 }
 
-void TestHistoryFile::readsAKeysEntries() {
+void tst_HistoryFile::readsAKeysEntries() {
     TempWorkDir dir;
     dir.write(kFile, kHistory);
     const auto read = HistoryFile::historyOf("AbcXyz");
@@ -94,7 +94,7 @@ void TestHistoryFile::readsAKeysEntries() {
     QVERIFY(!old.damaged);
 }
 
-void TestHistoryFile::missingFileHasNoEntries() {
+void tst_HistoryFile::missingFileHasNoEntries() {
     TempWorkDir dir;
     const auto read = HistoryFile::historyOf("AbcXyz");
     QVERIFY(read.status);
@@ -105,7 +105,7 @@ void TestHistoryFile::missingFileHasNoEntries() {
     QVERIFY(dir.files().isEmpty());
 }
 
-void TestHistoryFile::damagedLinesAreReportedAndKept_data() {
+void tst_HistoryFile::damagedLinesAreReportedAndKept_data() {
     QTest::addColumn<QByteArray>("damage");
     QTest::addColumn<bool>("atTheEnd");
     QTest::newRow("torn last entry") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n") << true;
@@ -120,7 +120,7 @@ void TestHistoryFile::damagedLinesAreReportedAndKept_data() {
         << false;
 }
 
-void TestHistoryFile::damagedLinesAreReportedAndKept() {
+void tst_HistoryFile::damagedLinesAreReportedAndKept() {
     QFETCH(QByteArray, damage);
     QFETCH(bool, atTheEnd);
     TempWorkDir dir;
@@ -148,7 +148,7 @@ void TestHistoryFile::damagedLinesAreReportedAndKept() {
     QVERIFY(!dir.exists("~~hist.dat"));
 }
 
-void TestHistoryFile::appendAfterATornEntry_data() {
+void tst_HistoryFile::appendAfterATornEntry_data() {
     QTest::addColumn<QByteArray>("torn");
     QTest::newRow("after the stamp") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n");
     QTest::newRow("inside the stamp's line end") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r");
@@ -157,7 +157,7 @@ void TestHistoryFile::appendAfterATornEntry_data() {
     QTest::newRow("inside the key") << QByteArray("\"Abc");
 }
 
-void TestHistoryFile::appendAfterATornEntry() {
+void tst_HistoryFile::appendAfterATornEntry() {
     // The next entry stays whole and is read as written; the torn one stays damage.
     QFETCH(QByteArray, torn);
     TempWorkDir dir;
@@ -169,7 +169,7 @@ void TestHistoryFile::appendAfterATornEntry() {
     QCOMPARE(texts(read.entries).back(), QStringLiteral("1993-12-27 08:00:00 next step"));
 }
 
-void TestHistoryFile::clearsOneKey() {
+void tst_HistoryFile::clearsOneKey() {
     TempWorkDir dir;
     dir.write(kFile, kHistory);
     const auto cleared = HistoryFile::clear("AbcXyz");
@@ -188,7 +188,7 @@ void TestHistoryFile::clearsOneKey() {
     QCOMPARE(dir.read(kFile), lineFeeds);
 }
 
-void TestHistoryFile::failedClearLeavesTheFile() {
+void tst_HistoryFile::failedClearLeavesTheFile() {
     TempWorkDir dir;
     dir.write(kFile, kHistory);
     QVERIFY(QDir(dir.path()).mkdir("~~hist.dat"));
@@ -204,7 +204,7 @@ void TestHistoryFile::failedClearLeavesTheFile() {
     QCOMPARE(dir.files(), QStringList{kFile});
 }
 
-void TestHistoryFile::unusableFilesFail() {
+void tst_HistoryFile::unusableFilesFail() {
     TempWorkDir dir;
     QCOMPARE(::mkfifo(qPrintable(dir.filePath(kFile)), 0600), 0);
     QVERIFY(!HistoryFile::historyOf("AbcXyz").status);
@@ -222,5 +222,5 @@ void TestHistoryFile::unusableFilesFail() {
     QCOMPARE(QFileInfo(dir.filePath(kFile)).size(), HistoryFile::kMaxSize + 1);
 }
 
-QTEST_GUILESS_MAIN(TestHistoryFile)
+QTEST_GUILESS_MAIN(tst_HistoryFile)
 #include "tst_historyfile.moc"

@@ -10,7 +10,7 @@ HistoryEntry at(const QDate& date, const QTime& time, const QString& text) {
 }
 } // namespace
 
-class TestHistoryTexts : public QObject {
+class tst_HistoryTexts : public QObject {
     Q_OBJECT
 private slots:
     void stamps_data();
@@ -19,7 +19,7 @@ private slots:
     void summary();
 };
 
-void TestHistoryTexts::stamps_data() {
+void tst_HistoryTexts::stamps_data() {
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<QString>("text");
     QTest::newRow("afternoon") << QDateTime(QDate(1993, 12, 19), QTime(15, 5)) << "Sun, Dec/19/93 3:5: PM";
@@ -29,13 +29,13 @@ void TestHistoryTexts::stamps_data() {
     QTest::newRow("morning") << QDateTime(QDate(2026, 12, 20), QTime(9, 45)) << "Sun, Dec/20/26 9:45: AM";
 }
 
-void TestHistoryTexts::stamps() {
+void tst_HistoryTexts::stamps() {
     QFETCH(QDateTime, moment);
     QFETCH(QString, text);
     QCOMPARE(HistoryTexts::stamp(moment), text);
 }
 
-void TestHistoryTexts::viewJoinsTheEntries() {
+void tst_HistoryTexts::viewJoinsTheEntries() {
     QCOMPARE(HistoryTexts::view({}), QString());
     const QList<HistoryEntry> entries = {at(QDate(1993, 12, 19), QTime(15, 5), "phone call"),
                                          at(QDate(1993, 12, 20), QTime(8, 30), "fax")};
@@ -43,7 +43,7 @@ void TestHistoryTexts::viewJoinsTheEntries() {
                                                          "\r\nMon, Dec/20/93 8:30: AM:  \r\n\"fax\""));
 }
 
-void TestHistoryTexts::summary() {
+void tst_HistoryTexts::summary() {
     const QDate today(1993, 12, 30);
     QCOMPARE(HistoryTexts::summary({}, today), QStringLiteral("There is no history for this contact yet."));
     QCOMPARE(HistoryTexts::summary({at(QDate(1993, 12, 30), QTime(9, 0), "x")}, today),
@@ -57,5 +57,5 @@ void TestHistoryTexts::summary() {
                        "(10 days ago)."));
 }
 
-QTEST_GUILESS_MAIN(TestHistoryTexts)
+QTEST_GUILESS_MAIN(tst_HistoryTexts)
 #include "tst_historytexts.moc"

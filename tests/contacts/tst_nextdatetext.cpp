@@ -5,7 +5,7 @@
 
 using namespace quillo;
 
-class TestNextDateText : public QObject {
+class tst_NextDateText : public QObject {
     Q_OBJECT
 private slots:
     void convertsTypedDates_data();
@@ -16,7 +16,7 @@ private slots:
     void showsFiveDigitDayNumbers();
 };
 
-void TestNextDateText::convertsTypedDates_data() {
+void tst_NextDateText::convertsTypedDates_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QDate>("stored"); // invalid: 0
     QTest::addColumn<QString>("shown");
@@ -35,7 +35,7 @@ void TestNextDateText::convertsTypedDates_data() {
     QTest::newRow("outer blanks trimmed") << " 12/19/93  " << QDate(1993, 12, 19) << "12/19/93";
 }
 
-void TestNextDateText::convertsTypedDates() {
+void tst_NextDateText::convertsTypedDates() {
     QFETCH(QString, typed);
     QFETCH(QDate, stored);
     QFETCH(QString, shown);
@@ -45,7 +45,7 @@ void TestNextDateText::convertsTypedDates() {
     QCOMPARE(NextDateText::display(*day), shown);
 }
 
-void TestNextDateText::refusesMalformedDates_data() {
+void tst_NextDateText::refusesMalformedDates_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("1/2/3") << "1/2/3";
     QTest::newRow("1/5/1993: not two digits a part") << "1/5/1993";
@@ -58,12 +58,12 @@ void TestNextDateText::refusesMalformedDates_data() {
     QTest::newRow("a sign") << "+1/05/93";
 }
 
-void TestNextDateText::refusesMalformedDates() {
+void tst_NextDateText::refusesMalformedDates() {
     QFETCH(QString, typed);
     QCOMPARE(NextDateText::toDayNumber(typed), std::nullopt);
 }
 
-void TestNextDateText::showsFiveDigitDayNumbers_data() {
+void tst_NextDateText::showsFiveDigitDayNumbers_data() {
     QTest::addColumn<int>("dayNumber");
     QTest::addColumn<QString>("shown");
     QTest::newRow("none") << 0 << "";
@@ -74,11 +74,11 @@ void TestNextDateText::showsFiveDigitDayNumbers_data() {
     QTest::newRow("negative") << -10000 << "";
 }
 
-void TestNextDateText::showsFiveDigitDayNumbers() {
+void tst_NextDateText::showsFiveDigitDayNumbers() {
     QFETCH(int, dayNumber);
     QFETCH(QString, shown);
     QCOMPARE(NextDateText::display(dayNumber), shown);
 }
 
-QTEST_GUILESS_MAIN(TestNextDateText)
+QTEST_GUILESS_MAIN(tst_NextDateText)
 #include "tst_nextdatetext.moc"

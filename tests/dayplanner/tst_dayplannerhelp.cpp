@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "dayplanner/DayPlannerHelp.h"
 #include "dayplanner/ManualLocator.h"
 
@@ -7,6 +6,13 @@
 #include <QTest>
 
 using namespace quillo;
+
+namespace {
+// The help arrays as a module fills them; the window passes the shared globals instead.
+HelpTextArray HelpTitles;
+HelpTextArray HelpTexts;
+qint16 HelpCount = 0;
+} // namespace
 
 class tst_DayPlannerHelp : public QObject {
     Q_OBJECT

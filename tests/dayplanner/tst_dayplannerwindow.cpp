@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -82,6 +85,10 @@ private Q_SLOTS:
     void iconsShowPressedLookWhileHeld_data();
     void iconsShowPressedLookWhileHeld();
     void manualAndAbout();
+    void dateBarShowsTheWholeDate_data();
+    void dateBarShowsTheWholeDate();
+    void typingAtStartGoesIntoTheFirstTask();
+    void longTextsAreKeptWhole();
 
 private:
     DayPlannerWindow* open() { return f_->open(); }
@@ -223,6 +230,8 @@ void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting() {
     QVERIFY(QDir().mkdir("TODO.dat"));                 // the plan's file cannot be replaced
     f_->platform.dialogs.answerMessage(MsgResult::Ok); // the save's message
     f_->platform.dialogs.answerMessage(MsgResult::No); // stay
+    // What failed goes to the log, for a user's report; the box shows the module's own words.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving the day plan to TODO\\.dat failed: .+"));
     window->close();
     QVERIFY(window->isVisible());
     QCOMPARE(
@@ -485,6 +494,67 @@ void tst_DayPlannerWindow::manualAndAbout() {
              QString("This is the Quillo Planner, version 2.0."));
     QCOMPARE(f_->platform.dialogs.shown[1].icon, MsgIcon::None);
     QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_DayPlannerWindow::dateBarShowsTheWholeDate_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Wednesday") << QDate(2026, 9, 30) << QString("Wednesday, Sep 30, 2026");
+    QTest::newRow("Saturday") << QDate(2026, 9, 26) << QString("Saturday, Sep 26, 2026");
+    QTest::newRow("Thursday") << QDate(2026, 9, 24) << QString("Thursday, Sep 24, 2026");
+    QTest::newRow("short") << QDate(2026, 5, 1) << QString("Friday, May 01, 2026");
+}
+
+void tst_DayPlannerWindow::dateBarShowsTheWholeDate() {
+    QFETCH(QDate, day);
+    QFETCH(QString, caption);
+    f_->platform.clock.set(day, QTime(9, 0));
+    QVERIFY(open());
+    auto* bar = f_->control<QPushButton>("Command4");
+    QCOMPARE(bar->text(), caption);
+    // The caption fits between the button's margins, in the bar's bold type.
+    const int room = bar->width() - bar->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, bar) -
+                     2 * bar->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, bar);
+    QVERIFY2(QFontMetrics(bar->font()).horizontalAdvance(caption) <= room,
+             qPrintable(QString("%1 pt, room %2").arg(bar->font().pointSize()).arg(room)));
+    QVERIFY(bar->font().bold());
+    QVERIFY(bar->font().pointSize() <= 12 && bar->font().pointSize() >= 7);
+}
+
+void tst_DayPlannerWindow::typingAtStartGoesIntoTheFirstTask() {
+    auto window = open();
+    EntryBox* first = box("Text2", 0);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QTest::keyClicks(QApplication::focusWidget(), "Buy milk");
+    QCOMPARE(first->text(), QString("Buy milk"));
+    QVERIFY(f_->platform.dialogs.shown.isEmpty()); // a Space opened no calendar
+
+    // The strip's buttons follow the last schedule row, left to right.
+    box("sked", 17)->setFocus();
+    QStringList order;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Command3", "sort", "Command4", "Command5", "skedown", "skedup", "skdn",
+                                 "skup", "Command6", "printsday"}));
+    Q_UNUSED(window);
+}
+
+void tst_DayPlannerWindow::longTextsAreKeptWhole() {
+    // Longer than a line edit's own limit of 32,767 characters: loaded and saved whole.
+    const QString task(40000, QChar('t'));
+    const QString slot = QString(39999, QChar('s')) + QChar('!');
+    const QByteArray todo = TodoDat().task(task, "1");
+    const QByteArray journal = apcalLine(kToday, 3, slot);
+    f_->dir.write("TODO.dat", todo);
+    f_->dir.write("apcal.dat", journal);
+    auto window = open();
+    QCOMPARE(box("Text2", 0)->text().size(), 40000);
+    QCOMPARE(box("sked", 3)->text(), slot);
+    window->exits_Click();
+    QCOMPARE(f_->dir.read("TODO.dat"), todo);
+    QCOMPARE(f_->dir.read("apcal.dat"), journal); // nothing changed, so nothing appended
 }
 
 QTEST_MAIN(tst_DayPlannerWindow)

@@ -1,4 +1,5 @@
 #include "dayplanner/DiaryMenu.h"
+#include "support/FindControl.h"
 #include "support/TempWorkDir.h"
 #include "support/TestPlatform.h"
 
@@ -20,6 +21,7 @@ struct Fixture {
     QMenuBar bar;
     DiaryMenu diary{&bar};
 
+    QAction* entry(const char* name) const { return quillo::test::findControl<QAction>(*diary.menu(), name); }
     QStringList checked() const {
         QStringList names;
         for (QAction* action : diary.menu()->actions())
@@ -60,18 +62,18 @@ void tst_DiaryMenu::checkMarkFollowsTheMode() {
              (QStringList{"&No diary", "&Always save diary", "&Prompt to save", "-", "&View (Print, Edit)"}));
     QCOMPARE(f.checked(), QStringList{"nodiary"});
     // A check mark, not the radio dot that menus draw for an exclusive group.
-    for (QAction* entry : {f.diary.nodiary, f.diary.always, f.diary.prompt})
+    for (QAction* entry : {f.entry("nodiary"), f.entry("always"), f.entry("prompt")})
         QVERIFY(!entry->actionGroup() || !entry->actionGroup()->isExclusive());
 
-    f.diary.always->trigger();
+    f.entry("always")->trigger();
     QCOMPARE(f.checked(), QStringList{"always"});
     QCOMPARE(f.diary.mode(), 1);
-    f.diary.always->trigger(); // choosing the checked mode again keeps it
+    f.entry("always")->trigger(); // choosing the checked mode again keeps it
     QCOMPARE(f.checked(), QStringList{"always"});
-    f.diary.prompt->trigger();
+    f.entry("prompt")->trigger();
     QCOMPARE(f.checked(), QStringList{"prompt"});
     QCOMPARE(f.diary.mode(), 2);
-    f.diary.nodiary->trigger();
+    f.entry("nodiary")->trigger();
     QCOMPARE(f.checked(), QStringList{"nodiary"});
     QCOMPARE(f.diary.mode(), 0);
 
@@ -129,13 +131,13 @@ void tst_DiaryMenu::failedWriteReachesTheSave() {
 
 void tst_DiaryMenu::viewOpensTheDiaryOrExplains() {
     Fixture f;
-    f.diary.viewd->trigger();
+    f.entry("viewd")->trigger();
     QCOMPARE(f.platform.programs.started, QStringList{"write dpdiary.txt"});
     QVERIFY(f.platform.dialogs.shown.isEmpty());
 
     f.platform.programs.failAll = true;
     f.platform.dialogs.answerMessage(MsgResult::Ok);
-    f.diary.viewd->trigger();
+    f.entry("viewd")->trigger();
     QCOMPARE(f.platform.dialogs.shown.size(), 1);
     QCOMPARE(f.platform.dialogs.shown[0].text,
              QString("For this function to work you must have the Windows WRITE "
@@ -149,7 +151,7 @@ void tst_DiaryMenu::viewAndSaveShareTheDiaryWhateverItsCase() {
     f.diary.setMode(1);
     QVERIFY(f.diary.runDiaryStep(QDate(2026, 3, 5), sampleDay()).ok);
     QCOMPARE(f.dir.files(), QStringList{"DPDiary.TXT"});
-    f.diary.viewd->trigger();
+    f.entry("viewd")->trigger();
     QCOMPARE(f.platform.programs.started, QStringList{"write DPDiary.TXT"});
 }
 

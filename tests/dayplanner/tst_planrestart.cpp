@@ -29,6 +29,11 @@ QByteArray todoFile(int diaryMode, const QStringList& commands) {
     return todo;
 }
 
+// An entry of the Diary menu, by its object name.
+QAction* entry(const DiaryMenu& diary, const char* name) {
+    return test::findControl<QAction>(*diary.menu(), name);
+}
+
 // What stands between the separators that hold the user's entries, past the hidden placeholder.
 QStringList userCaptions(DayPlannerWindow& window) {
     const QList<QAction*> entries = window.toolsMenu().menu()->actions();
@@ -43,7 +48,8 @@ QStringList userCaptions(DayPlannerWindow& window) {
 // The check marks of "&No diary", "&Always save diary" and "&Prompt to save".
 QList<bool> diaryMarks(DayPlannerWindow& window) {
     const DiaryMenu& diary = window.diaryMenu();
-    return {diary.nodiary->isChecked(), diary.always->isChecked(), diary.prompt->isChecked()};
+    return {entry(diary, "nodiary")->isChecked(), entry(diary, "always")->isChecked(),
+            entry(diary, "prompt")->isChecked()};
 }
 
 } // namespace
@@ -74,7 +80,7 @@ void tst_PlanRestart::diaryModeAndToolsSurviveARestart() {
     QCOMPARE(diaryMarks(*window), (QList<bool>{false, true, false}));
     QCOMPARE(userCaptions(*window), (QStringList{"&1. gedit notes.txt", "&2. xterm"}));
 
-    window->diaryMenu().nodiary->trigger();
+    entry(window->diaryMenu(), "nodiary")->trigger();
     fixture_->platform.dialogs.answerInput("gimp");
     window->toolsMenu().addaTool_Click();
     fixture_->platform.dialogs.answerInput("1");

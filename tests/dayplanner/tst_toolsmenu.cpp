@@ -41,6 +41,7 @@ private Q_SLOTS:
     void addTakesTwelveAndRefusesTheThirteenth();
     void deleteMovesTheLaterEntriesUp();
     void editReplacesOneEntry();
+    void typedDoubleQuotesAreStoredAsApostrophes();
     void numbersThatNameNoEntryChangeNothing_data();
     void numbersThatNameNoEntryChangeNothing();
     void userProgramStartsAsTypedAndFailureExplains();
@@ -134,6 +135,21 @@ void tst_ToolsMenu::editReplacesOneEntry() {
     QCOMPARE(shown[1].defaultText, QString("b"));
     QCOMPARE(f.userCaptions(), (QStringList{"&1. a", "&2. gimp photo.png", "&3. c"}));
     QCOMPARE(f.tools.commands(), (QStringList{"a", "gimp photo.png", "c"}));
+}
+
+void tst_ToolsMenu::typedDoubleQuotesAreStoredAsApostrophes() {
+    // TODO.dat keeps the list between double quotes; what runs now is what runs after a restart.
+    Fixture f;
+    f.platform.dialogs.answerInput("touch \"a file\"");
+    f.click("addaTool");
+    f.platform.dialogs.answerInput("1");
+    f.platform.dialogs.answerInput("gedit \"O'Brien.txt\"");
+    f.click("editapp");
+    f.platform.dialogs.answerInput("touch \"b file\"");
+    f.click("addaTool");
+    QCOMPARE(f.tools.commands(), (QStringList{"gedit 'O'Brien.txt'", "touch 'b file'"}));
+    f.click("AppName_2");
+    QCOMPARE(f.platform.programs.started, QStringList{"touch 'b file'"});
 }
 
 void tst_ToolsMenu::numbersThatNameNoEntryChangeNothing_data() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Day Planner with a day's files: the reminders first, then the tasks and today's slots; a task
-# dragged with the mouse onto the 2:00 PM row lands there; Exit leaves exactly the expected files.
+# The Day Planner with a day's files: the reminders first, then the tasks and today's slots (a task
+# and a slot of 40,000 characters among them); a task dragged with the mouse onto the 2:00 PM row
+# lands there; Exit leaves exactly the expected files.
 source "$(dirname "$0")/lib.sh"
 
 day=$(today_number)
@@ -9,12 +10,15 @@ crlf() { printf '%s\r\n' "$@"; }
     crlf 0 1 '"xterm"'
     crlf '"Write the report"' 0 '"1"'
     crlf '"Pay the rent"' 1 '"2"'
-    for _ in $(seq 12); do crlf '""' 0 '""'; done
+    # Longer than a line edit's own limit: it must come back whole after File Exit.
+    crlf "\"$(head -c 40000 /dev/zero | tr '\0' 'L')\"" 0 '"3"'
+    for _ in $(seq 11); do crlf '""' 0 '""'; done
 } >"$WORK/TODO.dat"
 {
     crlf "$((day - 1)),4,\"Yesterday's dentist\""
     crlf "$day,0,\"Morning run\""
     crlf "$day,30,\"Take the pills\""
+    crlf "$day,5,\"$(head -c 39999 /dev/zero | tr '\0' 'S')!\""
 } >"$WORK/apcal.dat"
 cp "$WORK/TODO.dat" "$WORK/TODO.expected"
 cp "$WORK/apcal.dat" "$WORK/apcal.expected"
@@ -57,4 +61,4 @@ crlf "$day,14,\"Write the report\"" >>"$WORK/apcal.expected"
 cmp -s "$WORK/TODO.dat" "$WORK/TODO.expected" || { diff <(cat -A "$WORK/TODO.expected") <(cat -A "$WORK/TODO.dat"); fail "TODO.dat changed"; }
 cmp -s "$WORK/apcal.dat" "$WORK/apcal.expected" || { diff <(cat -A "$WORK/apcal.expected") <(cat -A "$WORK/apcal.dat"); fail "apcal.dat is not as expected"; }
 [ ! -e "$WORK/dpdiary.txt" ] || fail "a diary was written in mode 0"
-echo "PASS: reminders, drag onto 2:00 PM, File Exit"
+echo "PASS: reminders, drag onto 2:00 PM, File Exit, 40,000-character texts kept"

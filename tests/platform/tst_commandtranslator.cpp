@@ -52,6 +52,18 @@ void tst_CommandTranslator::translates_data() {
                                      << "" << QStringList{};
     QTest::newRow("empty command") << desktop << ""
                                    << "" << QStringList{};
+    // The stored form of a typed double quote is an apostrophe: it quotes an argument it begins.
+    QTest::newRow("apostrophes quote an argument") << desktop << "vim 'a file' b"
+                                                   << "/usr/bin/vim" << QStringList{"a file", "b"};
+    QTest::newRow("apostrophe inside a word is a letter") << desktop << "vim O'Brien.txt"
+                                                          << "/usr/bin/vim" << QStringList{"O'Brien.txt"};
+    QTest::newRow("closes only before a blank or the end")
+        << desktop << "vim 'it's here' 'O'Brien'"
+        << "/usr/bin/vim" << QStringList{"it's here", "O'Brien"};
+    QTest::newRow("unclosed apostrophe is a letter") << desktop << "vim 'abc d"
+                                                     << "/usr/bin/vim" << QStringList{"'abc", "d"};
+    QTest::newRow("empty quoted argument") << desktop << "vim '' x"
+                                           << "/usr/bin/vim" << QStringList{"", "x"};
 }
 
 void tst_CommandTranslator::translates() {

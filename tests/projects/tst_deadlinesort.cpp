@@ -26,7 +26,7 @@ DetailRows rowsWith(const QStringList& deadlines) {
 
 } // namespace
 
-class TestDeadlineSort : public QObject {
+class tst_DeadlineSort : public QObject {
     Q_OBJECT
 private slots:
     void checksTheDeadline_data();
@@ -36,7 +36,7 @@ private slots:
     void sortsAFullList();
 };
 
-void TestDeadlineSort::checksTheDeadline_data() {
+void tst_DeadlineSort::checksTheDeadline_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
@@ -56,7 +56,7 @@ void TestDeadlineSort::checksTheDeadline_data() {
     QTest::newRow("words") << "soon" << 0 << 0 << false;
 }
 
-void TestDeadlineSort::checksTheDeadline() {
+void tst_DeadlineSort::checksTheDeadline() {
     QFETCH(QString, text);
     QFETCH(int, month);
     QFETCH(int, day);
@@ -66,7 +66,7 @@ void TestDeadlineSort::checksTheDeadline() {
     QCOMPARE(Deadline::isAccepted(text), accepted);
 }
 
-void TestDeadlineSort::sortsByMonthThenDay_data() {
+void tst_DeadlineSort::sortsByMonthThenDay_data() {
     QTest::addColumn<DetailRows>("rows");
     QTest::addColumn<DetailRows>("expected");
 
@@ -99,13 +99,13 @@ void TestDeadlineSort::sortsByMonthThenDay_data() {
     QTest::newRow("nothing to sort") << rowsWith({}) << rowsWith({});
 }
 
-void TestDeadlineSort::sortsByMonthThenDay() {
+void tst_DeadlineSort::sortsByMonthThenDay() {
     QFETCH(DetailRows, rows);
     QFETCH(DetailRows, expected);
     QCOMPARE(DeadlineSort::sorted(rows), expected);
 }
 
-void TestDeadlineSort::sortsAFullList() {
+void tst_DeadlineSort::sortsAFullList() {
     const QStringList deadlines{"12-01", "3-3",   "11-30", "01-31", "3-03",
                                 "07-04", "01-01", "12-01", "2,2",   "6-15"};
     const DetailRows sorted = DeadlineSort::sorted(rowsWith(deadlines));
@@ -117,5 +117,5 @@ void TestDeadlineSort::sortsAFullList() {
     QCOMPARE(sorted[0], rowsWith({})[0]);
 }
 
-QTEST_GUILESS_MAIN(TestDeadlineSort)
+QTEST_GUILESS_MAIN(tst_DeadlineSort)
 #include "tst_deadlinesort.moc"

@@ -16,7 +16,7 @@ const std::optional<Box> kNormal;
 
 } // namespace
 
-class TestDetailNavigation : public QObject {
+class tst_DetailNavigation : public QObject {
     Q_OBJECT
 private slots:
     void arrowKeysMove_data();
@@ -24,7 +24,7 @@ private slots:
     void slotButtonsHaveTheirAccessKeys();
 };
 
-void TestDetailNavigation::arrowKeysMove_data() {
+void tst_DetailNavigation::arrowKeysMove_data() {
     QTest::addColumn<Box>("from");
     QTest::addColumn<std::optional<Box>>("down");
     QTest::addColumn<std::optional<Box>>("up");
@@ -48,7 +48,7 @@ void TestDetailNavigation::arrowKeysMove_data() {
     QTest::newRow("general notes") << Box{C::Note, 0} << kNormal << kNormal;
 }
 
-void TestDetailNavigation::arrowKeysMove() {
+void tst_DetailNavigation::arrowKeysMove() {
     QFETCH(Box, from);
     QFETCH(std::optional<Box>, down);
     QFETCH(std::optional<Box>, up);
@@ -56,7 +56,7 @@ void TestDetailNavigation::arrowKeysMove() {
     QVERIFY(DetailNavigation::up(from) == up);
 }
 
-void TestDetailNavigation::slotButtonsHaveTheirAccessKeys() {
+void tst_DetailNavigation::slotButtonsHaveTheirAccessKeys() {
     QStringList captions;
     for (int slot = 0; slot < 30; ++slot)
         captions << ProjectSlotButtons::caption(slot);
@@ -65,5 +65,5 @@ void TestDetailNavigation::slotButtonsHaveTheirAccessKeys() {
     QVERIFY(ProjectSlotButtons::caption(30).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestDetailNavigation)
+QTEST_GUILESS_MAIN(tst_DetailNavigation)
 #include "tst_detailnavigation.moc"

@@ -35,7 +35,7 @@ DetailRows fiveTasks() {
 
 } // namespace
 
-class TestProjectBook : public QObject {
+class tst_ProjectBook : public QObject {
     Q_OBJECT
 private slots:
     void firstStartWritesAnEmptyFile();
@@ -54,7 +54,7 @@ private slots:
     void focusGoesToTheFirstEmptyRow();
 };
 
-void TestProjectBook::firstStartWritesAnEmptyFile() {
+void tst_ProjectBook::firstStartWritesAnEmptyFile() {
     test::TempWorkDir dir;
     ProjectBook book;
     book.CurrentProject = 7;
@@ -70,7 +70,7 @@ void TestProjectBook::firstStartWritesAnEmptyFile() {
     QCOMPARE(ProjectBook().LoadProjects().outcome, ProjectBook::LoadOutcome::Loaded);
 }
 
-void TestProjectBook::damagedFileIsMovedAsideBeforeTheFirstSave() {
+void tst_ProjectBook::damagedFileIsMovedAsideBeforeTheFirstSave() {
     test::TempWorkDir dir;
     // A record of three fields after the first project.
     const QByteArray damaged = record("Garden", "5-01", "Seeds\r\nand bulbs", 0) + emptyRecords(10) +
@@ -99,7 +99,7 @@ void TestProjectBook::damagedFileIsMovedAsideBeforeTheFirstSave() {
     QCOMPARE(again.project(0).name(), QStringLiteral("Garden"));
 }
 
-void TestProjectBook::damagedNameTakenGetsANumber() {
+void tst_ProjectBook::damagedNameTakenGetsANumber() {
     test::TempWorkDir dir;
     dir.write(QStringLiteral("project.dat.damaged"), "older");
     dir.write(QStringLiteral("project.dat.damaged.2"), "older still");
@@ -115,7 +115,7 @@ void TestProjectBook::damagedNameTakenGetsANumber() {
     QCOMPARE(dir.read(kFile), emptyRecords(330));
 }
 
-void TestProjectBook::failedSaveKeepsFileAndProjects() {
+void tst_ProjectBook::failedSaveKeepsFileAndProjects() {
     test::TempWorkDir dir;
     ProjectBook book = bookWith(2);
     QVERIFY(book.SaveProjects().status);
@@ -134,7 +134,7 @@ void TestProjectBook::failedSaveKeepsFileAndProjects() {
     QVERIFY(dir.read(kFile).size() > 100000);
 }
 
-void TestProjectBook::storeAndShowCarryTheMarks() {
+void tst_ProjectBook::storeAndShowCarryTheMarks() {
     ProjectBook book;
     book.CurrentProject = 3;
     const DetailRows rows = fiveTasks();
@@ -152,7 +152,7 @@ void TestProjectBook::storeAndShowCarryTheMarks() {
     QVERIFY(!book.ShowProject()[2].marked);
 }
 
-void TestProjectBook::stepsWithinTheSlots_data() {
+void tst_ProjectBook::stepsWithinTheSlots_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("delta");
     QTest::addColumn<int>("to");
@@ -164,7 +164,7 @@ void TestProjectBook::stepsWithinTheSlots_data() {
     QTest::newRow("next from 29: Last Project") << 29 << 1 << 29 << false;
 }
 
-void TestProjectBook::stepsWithinTheSlots() {
+void tst_ProjectBook::stepsWithinTheSlots() {
     QFETCH(int, from);
     QFETCH(int, delta);
     QFETCH(int, to);
@@ -175,7 +175,7 @@ void TestProjectBook::stepsWithinTheSlots() {
     QCOMPARE(int(book.CurrentProject), to);
 }
 
-void TestProjectBook::deletingAProjectMovesTheRestUp() {
+void tst_ProjectBook::deletingAProjectMovesTheRestUp() {
     ProjectBook book = bookWith(30);
     book.CurrentProject = 5;
     book.deleteCurrentProject();
@@ -188,7 +188,7 @@ void TestProjectBook::deletingAProjectMovesTheRestUp() {
     QCOMPARE(book.ShowProject()[0].text, QStringLiteral("Project 6"));
 }
 
-void TestProjectBook::movingAProject() {
+void tst_ProjectBook::movingAProject() {
     ProjectBook book = bookWith(3);
     QCOMPARE(book.checkMove(1, 1), ProjectBook::MoveCheck::Nothing);
     QCOMPARE(book.checkMove(1, 2), ProjectBook::MoveCheck::AskOverwrite);
@@ -205,7 +205,7 @@ void TestProjectBook::movingAProject() {
     QVERIFY(book.project(20) == Project{});
 }
 
-void TestProjectBook::promotingATask() {
+void tst_ProjectBook::promotingATask() {
     ProjectBook book = bookWith(3);
     // A new project in slot 3 not yet stored: the sub-project must not land in its own slot.
     book.CurrentProject = 3;
@@ -222,7 +222,7 @@ void TestProjectBook::promotingATask() {
     QCOMPARE(book.CurrentProject, qint16(3));
 }
 
-void TestProjectBook::promotingWithEverySlotUsed() {
+void tst_ProjectBook::promotingWithEverySlotUsed() {
     ProjectBook book = bookWith(30);
     const ProjectList before = book.projects();
     book.CurrentProject = 8;
@@ -236,7 +236,7 @@ void TestProjectBook::promotingWithEverySlotUsed() {
     }
 }
 
-void TestProjectBook::followingALink() {
+void tst_ProjectBook::followingALink() {
     ProjectBook book = bookWith(6);
     book.CurrentProject = 1;
     DetailRows rows = book.ShowProject();
@@ -253,7 +253,7 @@ void TestProjectBook::followingALink() {
     QCOMPARE(book.project(4).rows[1].text, QStringLiteral("project 2"));
 }
 
-void TestProjectBook::deletingATask() {
+void tst_ProjectBook::deletingATask() {
     DetailRows rows = fiveTasks();
     const DetailRows before = rows;
     ProjectDetail::deleteTask(rows, 3);
@@ -275,7 +275,7 @@ void TestProjectBook::deletingATask() {
     QCOMPARE(rows, kept);
 }
 
-void TestProjectBook::focusGoesToTheFirstEmptyRow() {
+void tst_ProjectBook::focusGoesToTheFirstEmptyRow() {
     DetailRows rows = fiveTasks();
     QCOMPARE(ProjectDetail::focusRow(rows), std::optional<int>(6));
     QCOMPARE(ProjectDetail::focusRow(DetailRows{}), std::optional<int>(0));
@@ -284,5 +284,5 @@ void TestProjectBook::focusGoesToTheFirstEmptyRow() {
     QCOMPARE(ProjectDetail::focusRow(rows), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(TestProjectBook)
+QTEST_GUILESS_MAIN(tst_ProjectBook)
 #include "tst_projectbook.moc"

@@ -46,7 +46,7 @@ QByteArray sampleBytes() {
 
 } // namespace
 
-class TestProjectFile : public QObject {
+class tst_ProjectFile : public QObject {
     Q_OBJECT
 private slots:
     void writesAndReadsBack_data();
@@ -62,14 +62,14 @@ private slots:
     void failedWriteKeepsTheOldFile();
 };
 
-void TestProjectFile::writesAndReadsBack_data() {
+void tst_ProjectFile::writesAndReadsBack_data() {
     QTest::addColumn<ProjectList>("projects");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("no projects") << ProjectList{} << emptyRecords(330);
     QTest::newRow("notes over several lines, a comma, a flag") << sampleList() << sampleBytes();
 }
 
-void TestProjectFile::writesAndReadsBack() {
+void tst_ProjectFile::writesAndReadsBack() {
     QFETCH(ProjectList, projects);
     QFETCH(QByteArray, expected);
     test::TempWorkDir dir;
@@ -88,7 +88,7 @@ void TestProjectFile::writesAndReadsBack() {
     QCOMPARE(dir.files(), QStringList{kFile});
 }
 
-void TestProjectFile::makesTextsSafeForTheNotation() {
+void tst_ProjectFile::makesTextsSafeForTheNotation() {
     ProjectList list;
     list[0].rows[0] = {QStringLiteral("Say \"hi\"\r\nto Bob"), QStringLiteral("1\n2"),
                        QStringLiteral("He said \"go\"\rthen\r\nleft\n"), 0};
@@ -99,7 +99,7 @@ void TestProjectFile::makesTextsSafeForTheNotation() {
                  record("Task", "", "one two", 1));
 }
 
-void TestProjectFile::readsWhatOthersWrite_data() {
+void tst_ProjectFile::readsWhatOthersWrite_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<ProjectRow>("firstRow");
     QTest::addColumn<ProjectRow>("secondRow");
@@ -131,7 +131,7 @@ void TestProjectFile::readsWhatOthersWrite_data() {
         << name << ProjectRow{task.text, task.date, QStringLiteral("a  b"), 1};
 }
 
-void TestProjectFile::readsWhatOthersWrite() {
+void tst_ProjectFile::readsWhatOthersWrite() {
     QFETCH(QByteArray, content);
     QFETCH(ProjectRow, firstRow);
     QFETCH(ProjectRow, secondRow);
@@ -149,7 +149,7 @@ void TestProjectFile::readsWhatOthersWrite() {
     QCOMPARE(dir.files(), QStringList{"PROJECT.DAT"});
 }
 
-void TestProjectFile::missingFileIsAFirstStart() {
+void tst_ProjectFile::missingFileIsAFirstStart() {
     test::TempWorkDir dir;
     const ProjectFile::ReadResult read = ProjectFile::read();
     QCOMPARE(read.status, ProjectFile::Status::Missing);
@@ -157,7 +157,7 @@ void TestProjectFile::missingFileIsAFirstStart() {
     QVERIFY(dir.files().isEmpty());
 }
 
-void TestProjectFile::damagedFileKeepsWhatWasRead_data() {
+void tst_ProjectFile::damagedFileKeepsWhatWasRead_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("recordsRead");
 
@@ -177,7 +177,7 @@ void TestProjectFile::damagedFileKeepsWhatWasRead_data() {
     QTest::newRow("cut in the general notes") << first + emptyRecords(9) + "\"Next\",\"\",\"Notes cut" << 11;
 }
 
-void TestProjectFile::damagedFileKeepsWhatWasRead() {
+void tst_ProjectFile::damagedFileKeepsWhatWasRead() {
     QFETCH(QByteArray, content);
     QFETCH(int, recordsRead);
     test::TempWorkDir dir;
@@ -200,7 +200,7 @@ void TestProjectFile::damagedFileKeepsWhatWasRead() {
     QCOMPARE(dir.read(kFile), content);
 }
 
-void TestProjectFile::specialFileIsDamagedNotRead() {
+void tst_ProjectFile::specialFileIsDamagedNotRead() {
     test::TempWorkDir dir;
     QVERIFY(mkfifo(qPrintable(dir.filePath(kFile)), 0600) == 0);
     QElapsedTimer timer;
@@ -218,7 +218,7 @@ void TestProjectFile::specialFileIsDamagedNotRead() {
     QVERIFY(read.error.contains(QStringLiteral("larger than")));
 }
 
-void TestProjectFile::keepsAHugeNoteWhole() {
+void tst_ProjectFile::keepsAHugeNoteWhole() {
     test::TempWorkDir dir;
     ProjectList list;
     QString note;
@@ -232,7 +232,7 @@ void TestProjectFile::keepsAHugeNoteWhole() {
     QVERIFY(read.projects == list);
 }
 
-void TestProjectFile::failedWriteKeepsTheOldFile() {
+void tst_ProjectFile::failedWriteKeepsTheOldFile() {
     test::TempWorkDir dir;
     QVERIFY(ProjectFile::write(sampleList()));
     ProjectList bigger = sampleList();
@@ -245,5 +245,5 @@ void TestProjectFile::failedWriteKeepsTheOldFile() {
     QCOMPARE(dir.files(), QStringList{kFile});
 }
 
-QTEST_GUILESS_MAIN(TestProjectFile)
+QTEST_GUILESS_MAIN(tst_ProjectFile)
 #include "tst_projectfile.moc"

@@ -5,7 +5,7 @@
 
 using namespace quillo;
 
-class TestProjectPlannerHelp : public QObject {
+class tst_ProjectPlannerHelp : public QObject {
     Q_OBJECT
 private slots:
     void hasSixteenTopics();
@@ -13,7 +13,7 @@ private slots:
     void joinsPiecesAsGiven();
 };
 
-void TestProjectPlannerHelp::hasSixteenTopics() {
+void tst_ProjectPlannerHelp::hasSixteenTopics() {
     const auto topics = ProjectPlannerHelp::topics();
     QCOMPARE(topics.size(), ProjectPlannerHelp::kLastTopic + 1);
     QVERIFY(topics.size() <= kHelpEntries);
@@ -29,7 +29,7 @@ void TestProjectPlannerHelp::hasSixteenTopics() {
         "letter, or click on the slot with the RIGHT mouse button..")));
 }
 
-void TestProjectPlannerHelp::joinsPiecesAsGiven_data() {
+void tst_ProjectPlannerHelp::joinsPiecesAsGiven_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("piece");
     QTest::newRow("paragraphs") << 1 << "visible end of the slot.\r\n\r\nUse the cursor";
@@ -46,12 +46,12 @@ void TestProjectPlannerHelp::joinsPiecesAsGiven_data() {
     QTest::newRow("exit from there") << 15 << "You can exit from there in the same manner.";
 }
 
-void TestProjectPlannerHelp::joinsPiecesAsGiven() {
+void tst_ProjectPlannerHelp::joinsPiecesAsGiven() {
     QFETCH(int, topic);
     QFETCH(QString, piece);
     const QString text = ProjectPlannerHelp::topics().at(topic).text;
     QVERIFY2(text.contains(piece), qPrintable(text));
 }
 
-QTEST_GUILESS_MAIN(TestProjectPlannerHelp)
+QTEST_GUILESS_MAIN(tst_ProjectPlannerHelp)
 #include "tst_projectplannerhelp.moc"

@@ -36,7 +36,7 @@ const int kTitleWidth = 2600; // as the window's font measures the title
 
 } // namespace
 
-class TestProjectReport : public QObject {
+class tst_ProjectReport : public QObject {
     Q_OBJECT
 private slots:
     void printsOneProject();
@@ -45,7 +45,7 @@ private slots:
     void printsAllUsedProjectsWithPageBreaks();
 };
 
-void TestProjectReport::printsOneProject() {
+void tst_ProjectReport::printsOneProject() {
     Project project = test::sampleProject(QStringLiteral("Move house"), 10);
     project.rows[0].note = QStringLiteral("Boxes from Ann\nVan on Friday");
     test::RecordingPrinter printer;
@@ -65,7 +65,7 @@ void TestProjectReport::printsOneProject() {
         QVERIFY(!printer.pieces[i].bold);
 }
 
-void TestProjectReport::printsTenActionBlocksForAnyProject() {
+void tst_ProjectReport::printsTenActionBlocksForAnyProject() {
     const Project project = test::sampleProject(QStringLiteral("Short"), 2);
     test::RecordingPrinter printer;
     QVERIFY(ProjectReport::printProject(printer, project, kTitleWidth));
@@ -76,7 +76,7 @@ void TestProjectReport::printsTenActionBlocksForAnyProject() {
     QCOMPARE(lines.size(), 4 + 30 + 2);
 }
 
-void TestProjectReport::movesALongLineDateToTheNextLine() {
+void tst_ProjectReport::movesALongLineDateToTheNextLine() {
     Project project;
     project.rows[0] = {QString(60, QLatin1Char('n')), QStringLiteral("06-30"), QString(), 0};
     project.rows[1] = {QString(51, QLatin1Char('t')), QStringLiteral("01-02"), QStringLiteral("n"), 0};
@@ -92,7 +92,7 @@ void TestProjectReport::movesALongLineDateToTheNextLine() {
     QCOMPARE(lines[10], blanks(5) + "ACTION:  " + project.rows[2].text + "01-03");
 }
 
-void TestProjectReport::printsAllUsedProjectsWithPageBreaks() {
+void tst_ProjectReport::printsAllUsedProjectsWithPageBreaks() {
     ProjectList projects;
     projects[0] = test::sampleProject(QStringLiteral("First"));
     projects[7] = test::sampleProject(QStringLiteral("Seventh"));
@@ -115,5 +115,5 @@ void TestProjectReport::printsAllUsedProjectsWithPageBreaks() {
     QCOMPARE(log.mid(log.size() - 2), (QStringList{"newpage", "enddoc"}));
 }
 
-QTEST_GUILESS_MAIN(TestProjectReport)
+QTEST_GUILESS_MAIN(tst_ProjectReport)
 #include "tst_projectreport.moc"
