@@ -1,5 +1,6 @@
 #include "dayplanner/DayPlannerWindow.h"
 
+#include "app/ModulesToCome.h"
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
 #include "calendar/QuickCalendarWindow.h"
@@ -31,6 +32,7 @@
 #include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
+#include "projects/ProjectPlannerWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -393,11 +395,6 @@ void DayPlannerWindow::about_Click() {
                          QDir::currentPath());
 }
 
-void DayPlannerWindow::notYetAvailable(const QString& module) {
-    dialogs().messageBox(
-        QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
-}
-
 void DayPlannerWindow::calen_Click() {
     bool saved = false;
     {
@@ -407,15 +404,16 @@ void DayPlannerWindow::calen_Click() {
     }
     if (!saved)
         ShowSaveError();
-    notYetAvailable(QStringLiteral("Appointment Calendar"));
+    ModulesToCome::tellNotYetAvailable(QStringLiteral("Appointment Calendar"));
 }
 
 void DayPlannerWindow::tomast_Click() {
-    notYetAvailable(QStringLiteral("Project Planner"));
+    // The window shows its own hourglass while it reads, and none under a message of its load.
+    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
 }
 
 void DayPlannerWindow::ideapic_Click() {
-    notYetAvailable(QStringLiteral("Contact Tracker"));
+    ModulesToCome::tellNotYetAvailable(QStringLiteral("Contact Tracker"));
 }
 
 void DayPlannerWindow::cookie_Click() {
@@ -423,7 +421,7 @@ void DayPlannerWindow::cookie_Click() {
 }
 
 void DayPlannerWindow::ToCalls_Click() {
-    notYetAvailable(QStringLiteral("list of calls planned"));
+    ModulesToCome::tellNotYetAvailable(QStringLiteral("list of calls planned"));
 }
 
 void DayPlannerWindow::remrem_Click() {

@@ -81,7 +81,6 @@ private:
     PictureBox* hiddenImage(const QString& name, const QString& image);
     PictureBox* makeIcon(const QString& name, const TwipsRect& place, const PictureBox* pressedFrom,
                          const PictureBox* releasedFrom, void (DayPlannerWindow::*onClick)());
-    void notYetAvailable(const QString& module);
     FileResult appendTodaySlots() const;
 
     PictureBox* Picture2 = nullptr; // the top strip of buttons and icons

@@ -386,26 +386,32 @@ void tst_DayPlannerWindow::menuBarInOrder() {
 void tst_DayPlannerWindow::accessKeysOpenTheModules_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("Appointment Calendar");
-    QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner");
-    QTest::newRow("Alt+C") << int(Qt::Key_C) << QString("Contact Tracker");
-    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString(); // the help viewer itself
+    QTest::addColumn<QString>("window"); // or the window it opens
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("Appointment Calendar") << QString();
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << QString() << QString("MAST");
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << QString("Contact Tracker") << QString();
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << QString("Detail");
 }
 
 void tst_DayPlannerWindow::accessKeysOpenTheModules() {
     QFETCH(int, key);
     QFETCH(QString, module);
-    auto window = open();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QFETCH(QString, window);
+    auto form = open();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
     if (!module.isEmpty())
         f_->platform.dialogs.answerMessage(MsgResult::Ok);
-    QTest::keyClick(window, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(form, Qt::Key(key), Qt::AltModifier);
     if (module.isEmpty()) {
-        QWidget* viewer = shownHelpViewer();
-        QVERIFY(viewer);
-        viewer->close();
+        QWidget* opened = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == window && top->isVisible())
+                opened = top;
+        QVERIFY(opened);
+        QVERIFY(f_->platform.dialogs.shown.isEmpty());
+        opened->close();
         return;
     }
     QCOMPARE(f_->platform.dialogs.shown.size(), 1);
@@ -425,7 +431,7 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
     QTest::newRow("proj") << "proj"
                           << "projup"
                           << "projdn"
-                          << "Project Planner";
+                          << "";
     QTest::newRow("trac") << "trac"
                           << "tracdn"
                           << "tracup"
