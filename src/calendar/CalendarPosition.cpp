@@ -14,7 +14,7 @@ CalendarPosition CalendarPosition::clamped(int year, int month, int selectedDay)
     CalendarPosition position;
     position.year = std::clamp(year, kFirstYear, kLastYear);
     position.month = std::clamp(month, 1, 12);
-    const int length = QDate(position.year, position.month, 1).daysInMonth();
+    const int length = MonthGrid::daysInMonth(position.year, position.month);
     position.selectedDay = std::clamp(selectedDay, 1, length);
     return position;
 }

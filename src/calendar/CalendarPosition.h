@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/MonthGrid.h"
+
 #include <QDate>
 
 namespace quillo {
@@ -8,8 +10,8 @@ namespace quillo {
 // month and by year within 1900 to 2099. A selected day the reached month does not have becomes
 // that month's last day.
 struct CalendarPosition {
-    static constexpr int kFirstYear = 1900;
-    static constexpr int kLastYear = 2099;
+    static constexpr int kFirstYear = MonthGrid::kFirstYear;
+    static constexpr int kLastYear = MonthGrid::kLastYear;
 
     int year = kFirstYear; // ShownYear
     int month = 1;         // ShownMonth, 1-12
