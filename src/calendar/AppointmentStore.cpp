@@ -67,6 +67,12 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
 
 FileResult AppointmentStore::SaveDay(int day, const SlotTexts& current, const SlotTexts& loaded,
                                      const DayWriting& writing) {
+    return AppendLines(ChangedLines(day, current, loaded, writing));
+}
+
+std::vector<AppointmentLine> AppointmentStore::ChangedLines(int day, const SlotTexts& current,
+                                                            const SlotTexts& loaded,
+                                                            const DayWriting& writing) {
     std::vector<AppointmentLine> changed;
     for (int slot = 0; slot < writing.slotCount; ++slot) {
         const QString& text = current[slot];
@@ -76,7 +82,7 @@ FileResult AppointmentStore::SaveDay(int day, const SlotTexts& current, const Sl
         else if (text.isEmpty() && !loaded[slot].isEmpty() && loaded[slot] != writing.erasedText)
             changed.push_back({day, slot, writing.erasedText});
     }
-    return AppendLines(changed);
+    return changed;
 }
 
 FileResult AppointmentStore::ClearDay(int day, const DayWriting& writing) {

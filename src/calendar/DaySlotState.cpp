@@ -24,17 +24,13 @@ void DaySlotState::change(int slot, const QString& text) {
 }
 
 FileResult DaySlotState::save(int day) {
-    const auto writing = AppointmentStore::DayWriting::monthView();
-    FileResult saved = AppointmentStore::SaveDay(day, DaySlots, LoadedSlots, writing);
+    const std::vector<AppointmentLine> lines =
+        AppointmentStore::ChangedLines(day, DaySlots, LoadedSlots, AppointmentStore::DayWriting::monthView());
+    FileResult saved = AppointmentStore::AppendLines(lines);
     if (!saved)
         return saved;
-    // What the save appended: a changed text as it stands, an emptied slot as the erased mark.
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (!DaySlots[slot].isEmpty())
-            LoadedSlots[slot] = DaySlots[slot];
-        else if (!LoadedSlots[slot].isEmpty())
-            LoadedSlots[slot] = writing.erasedText;
-    }
+    for (const AppointmentLine& line : lines)
+        LoadedSlots[line.slot] = line.text;
     Dirty = 0;
     return saved;
 }
