@@ -2,6 +2,7 @@
 
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
+#include "calendar/CalendarWindow.h"
 #include "common/ColorTable.h"
 #include "common/DateTexts.h"
 #include "common/DayNumber.h"
@@ -73,6 +74,12 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : QMainWindow(parent) {
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
+    connect(Picture6, &SchedulePanel::todaySlotChanged, this, &DayPlannerWindow::todaySlotChanged);
+    connect(Picture6, &SchedulePanel::todaySlotsErased, this, [this](const QList<int>& erased) {
+        for (int slot : erased)
+            TodayLoaded[std::size_t(slot)].clear();
+        todayStoredChanged();
+    });
 
     connect(clock_, &ClockPanel::afternoonJump, this, [] {
         TopSlot = kMaxTopSlot;
@@ -266,8 +273,26 @@ bool DayPlannerWindow::LoadDayPlan() {
 }
 
 bool DayPlannerWindow::SaveTodaySlots() {
-    return bool(AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
-                                          AppointmentStore::DayWriting::dayPlanner()));
+    const std::vector<AppointmentLine> lines = AppointmentStore::ChangedLines(
+        DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded, AppointmentStore::DayWriting::dayPlanner());
+    if (!AppointmentStore::AppendLines(lines))
+        return false;
+    // What was written is what the store holds now, so an open calendar does not write it again.
+    for (const AppointmentLine& line : lines)
+        TodayLoaded[std::size_t(line.slot)] = line.text;
+    if (!lines.empty())
+        todayStoredChanged();
+    return true;
+}
+
+void DayPlannerWindow::todaySlotChanged(int slot) {
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->planDaySlotChanged(slot);
+}
+
+void DayPlannerWindow::todayStoredChanged() {
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->planDayStored(TodayLoaded);
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -342,6 +367,9 @@ void DayPlannerWindow::exits_Click() {
 }
 
 void DayPlannerWindow::closeEvent(QCloseEvent* event) {
+    // The calendar's copy of today lands before the plan's, never after it.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>(); calendar && !loadFailed_)
+        calendar->unloadNow();
     // A plan that could not be read is never written back.
     if (!ending_ && !loadFailed_ && !saveBeforeQuit()) {
         event->ignore();
@@ -385,7 +413,14 @@ void DayPlannerWindow::calen_Click() {
     }
     if (!saved)
         ShowSaveError();
-    notYetAvailable(QStringLiteral("Appointment Calendar"));
+    HourglassGuard hourglass;
+    const bool open = WindowRegistry::loaded<CalendarWindow>() != nullptr;
+    auto& calendar = WindowRegistry::window<CalendarWindow>();
+    if (!open)
+        calendar.Form_Load();
+    calendar.showMaximized();
+    calendar.raise();
+    calendar.activateWindow();
 }
 
 void DayPlannerWindow::tomast_Click() {

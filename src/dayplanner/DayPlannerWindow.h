@@ -38,6 +38,9 @@ public:
     bool putTaskInFirstEmptyRow(const QString& text); // false when the list is full
     void setTitle(const QString& title);
     QDate planDay() const { return planDay_; }
+    // What the store holds for the plan day, as far as the Day Planner and the calendar wrote it.
+    const SlotTexts& todayStored() const { return TodayLoaded; }
+    void setTodayStored(const SlotTexts& stored) { TodayLoaded = stored; }
 
     // The plan's routines.
     bool LoadDayPlan(); // false on a fatal read failure (already reported)
@@ -81,6 +84,9 @@ private:
     // Saves for Exit and closing; false when the user chose to stay after a failed save.
     bool saveBeforeQuit();
     void endProgram();
+    // Tells an open calendar of a change of today made here.
+    void todaySlotChanged(int slot);
+    void todayStoredChanged();
 
     PictureBox* Picture2 = nullptr; // the top strip of buttons and icons
     PictureBox* apcal = nullptr;    // icon: Appointment Calendar

@@ -131,7 +131,11 @@ void SchedulePanel::skup_Click() {
 }
 
 void SchedulePanel::sked_Change(int r) {
-    TodaySlots[std::size_t(r + TopSlot)] = sked[r]->text();
+    const std::size_t slot = std::size_t(r + TopSlot);
+    if (TodaySlots[slot] == sked[r]->text())
+        return;
+    TodaySlots[slot] = sked[r]->text();
+    emit todaySlotChanged(int(slot));
 }
 
 void SchedulePanel::sked_GotFocus(int r) {
@@ -191,9 +195,15 @@ void SchedulePanel::Command6_Click() {
         QStringLiteral("Clear?"), MsgButtons::YesNo, MsgIcon::Exclamation);
     if (answer != MsgResult::Yes)
         return;
-    for (int s = 0; s < kScheduleSlots; ++s)
+    QList<int> cleared;
+    for (int s = 0; s < kScheduleSlots; ++s) {
         TodaySlots[std::size_t(s)].clear();
-    if (!AppointmentStore::ClearDay(planDay_, AppointmentStore::DayWriting::dayPlanner()))
+        emit todaySlotChanged(s);
+        cleared << s;
+    }
+    if (AppointmentStore::ClearDay(planDay_, AppointmentStore::DayWriting::dayPlanner()))
+        emit todaySlotsErased(cleared);
+    else
         ShowSaveError();
     for (EntryBox* box : sked)
         box->clear();
@@ -203,10 +213,11 @@ void SchedulePanel::eraseRow(int q) {
     if (q < 0 || q >= kScheduleRows)
         return;
     const int slot = q + TopSlot;
-    TodaySlots[std::size_t(slot)].clear();
-    sked[q]->clear();
+    sked[q]->clear(); // and through it the slot
     // An emptied slot is not written by the next save, so the store hears of it now.
-    if (!AppointmentStore::AppendLine({planDay_, slot, QString()}))
+    if (AppointmentStore::AppendLine({planDay_, slot, QString()}))
+        emit todaySlotsErased({slot});
+    else
         ShowSaveError();
 }
 

@@ -64,6 +64,11 @@ public:
     QList<QWidget*> tabChain() const;
     void focusRow(int r);
 
+signals:
+    // A slot of today changed in a row; slots emptied in the store at once by a move, a delete or Clear.
+    void todaySlotChanged(int slot);
+    void todaySlotsErased(const QList<int>& erased);
+
 private:
     void scrollTo(int topSlot);
     // A dragged schedule row erased: its box, its slot and its line in the store at once.

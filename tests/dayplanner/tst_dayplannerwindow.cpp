@@ -1,4 +1,6 @@
 #include "app/Globals.h"
+#include "app/WindowRegistry.h"
+#include "calendar/CalendarWindow.h"
 #include "common/DayNumber.h"
 #include "common/PictureBox.h"
 #include "dayplanner/ClockPanel.h"
@@ -99,6 +101,8 @@ void DayPlannerWindowTest::init() {
     platform_->clock.set(kToday, QTime(9, 0));
     TodaySlots.fill(QString());
     TopSlot = 0;
+    WindowRegistry::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::unique_ptr<DayPlannerWindow> DayPlannerWindowTest::open() {
@@ -220,9 +224,12 @@ void DayPlannerWindowTest::saveAppendsChangedAndEmptiedSlots() {
     const QByteArray once =
         apcalLine(kToday, 1, "") + apcalLine(kToday, 2, "Standup at 9") + apcalLine(kToday, 5, "Dentist");
     QCOMPARE(dir_->read("apcal.dat"), journal + once);
-    // The loaded texts stay as read, so a second save appends the same lines again.
+    // What was written is what the store holds: a second save appends nothing, a retyped text again.
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(dir_->read("apcal.dat"), journal + once + once);
+    QCOMPARE(dir_->read("apcal.dat"), journal + once);
+    window->schedule().sked[1]->setText("Gym");
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(dir_->read("apcal.dat"), journal + once + apcalLine(kToday, 1, "Gym"));
 }
 
 void DayPlannerWindowTest::failedSaveAsksBeforeQuitting() {
@@ -316,9 +323,11 @@ void DayPlannerWindowTest::clearAllEntriesAsksEachPart() {
 void DayPlannerWindowTest::calendarAppendsChangedSlotsFirst() {
     auto window = open();
     window->schedule().sked[14]->setText("Call the bank");
-    platform_->dialogs.answerMessage(MsgResult::Ok); // until the calendar exists it says so
     window->calen_Click();
     QCOMPARE(dir_->read("apcal.dat"), apcalLine(kToday, 14, "Call the bank"));
+    auto* calendar = WindowRegistry::loaded<CalendarWindow>();
+    QVERIFY(calendar && calendar->isVisible());
+    QCOMPARE(calendar->findChild<QLineEdit*>("skdat_14")->text(), QString("Call the bank"));
 }
 
 void DayPlannerWindowTest::printsTheDay() {
@@ -385,7 +394,7 @@ void DayPlannerWindowTest::menuBarInOrder() {
 void DayPlannerWindowTest::accessKeysOpenTheModules_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("Appointment Calendar");
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("schedule"); // a window of its own
     QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner");
     QTest::newRow("Alt+C") << int(Qt::Key_C) << QString("Contact Tracker");
     QTest::newRow("Alt+H") << int(Qt::Key_H) << QString(); // the help viewer itself
@@ -398,9 +407,16 @@ void DayPlannerWindowTest::accessKeysOpenTheModules() {
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    if (!module.isEmpty())
+    const bool ownWindow = module == "schedule";
+    if (!module.isEmpty() && !ownWindow)
         platform_->dialogs.answerMessage(MsgResult::Ok);
     QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+    if (ownWindow) {
+        auto* calendar = WindowRegistry::loaded<CalendarWindow>();
+        QVERIFY(calendar && calendar->isVisible());
+        QVERIFY(platform_->dialogs.shown.isEmpty());
+        return;
+    }
     if (module.isEmpty()) {
         QWidget* viewer = shownHelpViewer();
         QVERIFY(viewer);
@@ -419,7 +435,7 @@ void DayPlannerWindowTest::iconsShowPressedLookWhileHeld_data() {
     QTest::newRow("apcal") << "apcal"
                            << "apcaldn"
                            << "apcalup"
-                           << "Appointment Calendar";
+                           << "schedule";
     QTest::newRow("proj") << "proj"
                           << "projup"
                           << "projdn"
@@ -456,9 +472,15 @@ void DayPlannerWindowTest::iconsShowPressedLookWhileHeld() {
     QTest::mousePress(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), pressed->picture().toImage());
     QVERIFY(platform_->dialogs.shown.isEmpty()); // nothing opens before the button is let go
-    platform_->dialogs.answerMessage(MsgResult::Ok);
+    const bool ownWindow = module == "schedule";
+    if (!ownWindow)
+        platform_->dialogs.answerMessage(MsgResult::Ok);
     QTest::mouseRelease(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), released->picture().toImage());
+    if (ownWindow) {
+        QVERIFY(WindowRegistry::loaded<CalendarWindow>());
+        return;
+    }
     QCOMPARE(platform_->dialogs.shown.size(), 1);
     QVERIFY(platform_->dialogs.shown[0].text.contains(module));
 }

@@ -1,0 +1,32 @@
+#include "calendar/DayBoxLabel.h"
+
+#include "common/ColorTable.h"
+
+#include <QMouseEvent>
+
+namespace quillo {
+
+DayBoxLabel::DayBoxLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void DayBoxLabel::setColors(int backColorNumber, int foreColorNumber) {
+    if (backColorNumber == backColor_ && foreColorNumber == foreColor_)
+        return;
+    backColor_ = backColorNumber;
+    foreColor_ = foreColorNumber;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, standardColor(backColorNumber));
+    colors.setColor(QPalette::WindowText, standardColor(foreColorNumber));
+    setPalette(colors);
+}
+
+void DayBoxLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace quillo
