@@ -276,12 +276,13 @@ void CalendarWindow::buildSlots() {
             placeByTwips(*skdat[i], 5460, 2940 + 300 * (i - 13), i >= 24 ? 3405 : 3885, 285);
         else if (i >= kFirstReminder)
             placeByTwips(*skdat[i], 120, 420 + 390 * (i - kFirstReminder), 3135, 285);
+        // The evening slots are loaded, kept and saved like the others, but never shown.
+        connect(skdat[i], &QLineEdit::textChanged, this, [this, i] { skdat_Change(i); });
         if (i >= kHiddenSlots && i < kFirstReminder) {
             skdat[i]->hide();
             skdat[i]->setFocusPolicy(Qt::NoFocus);
             continue;
         }
-        connect(skdat[i], &QLineEdit::textChanged, this, [this, i] { skdat_Change(i); });
         connect(skdat[i], &EntryBox::gotFocus, this, [this, i] { skdat_GotFocus(i); });
         connect(skdat[i], &EntryBox::lostFocus, this, [this, i] { skdat_LostFocus(i); });
         connect(skdat[i], &EntryBox::keyDown, this, [this, i](int key) { skdat_KeyDown(i, key); });
