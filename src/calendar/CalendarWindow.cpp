@@ -234,30 +234,30 @@ void CalendarWindow::buildSidePanels() {
         plainLabel(PrintPic, "Label4",
                    QStringLiteral("Input the number of days forward from this day that you wish to print."));
     Label4->setWordWrap(true);
-    placeByTwips(*Label4, 120, 360, 3135, 480);
+    placeByTwips(*Label4, 120, 345, 3135, 735);
     daysin = entryBox(PrintPic, QStringLiteral("daysin"));
     daysin->setBackColor(kBrightWhite);
     daysin->setText(QStringLiteral(" "));
     daysin->installEventFilter(this);
-    placeByTwips(*daysin, 120, 900, 735, 315);
+    placeByTwips(*daysin, 120, 1125, 735, 315);
     ReportPrints = new QPushButton(QStringLiteral("Pri&nt as Report"), PrintPic);
     ReportPrints->setObjectName(QStringLiteral("ReportPrints"));
-    placeByTwips(*ReportPrints, 945, 885, 1290, 345);
+    placeByTwips(*ReportPrints, 945, 1110, 1290, 345);
     connect(ReportPrints, &QPushButton::clicked, this, &CalendarWindow::ReportPrints_Click);
     Exits = new QPushButton(QStringLiteral("E&xit"), PrintPic);
     Exits->setObjectName(QStringLiteral("Exits"));
-    placeByTwips(*Exits, 2325, 885, 930, 345);
+    placeByTwips(*Exits, 2325, 1110, 930, 345);
     connect(Exits, &QPushButton::clicked, this, &CalendarWindow::Exits_Click);
     Frame1 = new QGroupBox(QStringLiteral("Print as a Calendar"), PrintPic);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeByTwips(*Frame1, 120, 1320, 3135, 690);
+    placeByTwips(*Frame1, 120, 1500, 3135, 540);
     PrtWeek = new QPushButton(QStringLiteral("&Week"), Frame1);
     PrtWeek->setObjectName(QStringLiteral("PrtWeek"));
-    placeByTwips(*PrtWeek, 240, 300, 1215, 315);
+    placeByTwips(*PrtWeek, 240, 195, 1215, 300);
     connect(PrtWeek, &QPushButton::clicked, this, &CalendarWindow::PrtWeek_Click);
     prtMonh = new QPushButton(QStringLiteral("&Month"), Frame1);
     prtMonh->setObjectName(QStringLiteral("prtMonh"));
-    placeByTwips(*prtMonh, 1680, 300, 1215, 315);
+    placeByTwips(*prtMonh, 1680, 195, 1215, 300);
     connect(prtMonh, &QPushButton::clicked, this, &CalendarWindow::prtMonh_Click);
 }
 
@@ -700,6 +700,7 @@ void CalendarWindow::recurpic_DragDrop(const DragSource& source) {
     RecurSlot = qint16(source.index);
     auto& dialog = WindowRegistry::window<RecurDialog>();
     dialog.setSeries(ShownDay, RecurSlot, RecurText);
+    dialog.move(geometry().center() - dialog.rect().center());
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -29,7 +29,10 @@ QFont fontOf(const QWidget* widget, double points) {
 
 } // namespace
 
-RecurDialog::RecurDialog(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+RecurDialog::RecurDialog(QWidget* parent) : QFrame(parent, Qt::Window | Qt::FramelessWindowHint) {
+    // Without a border of the window manager's, a raised edge of its own.
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
     setObjectName(QStringLiteral("recur"));
     setWindowTitle(QStringLiteral("Recurring Events"));
     setAutoFillBackground(true);
@@ -84,7 +87,11 @@ RecurDialog::RecurDialog(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     connect(Option2, &QRadioButton::clicked, this, &RecurDialog::Option2_Click);
     connect(Command1, &QPushButton::clicked, this, &RecurDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &RecurDialog::Command2_Click);
-    Text3->setFocus(Qt::OtherFocusReason);
+}
+
+void RecurDialog::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    Text3->setFocus(Qt::OtherFocusReason); // first in the keyboard order
 }
 
 void RecurDialog::setSeries(int fromDay, int slot, const QString& text) {

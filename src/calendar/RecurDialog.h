@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ class EntryBox;
 // The recurring-entry dialog `recur`: repeats a dropped slot weekly or every other week for a
 // number of months. It is modeless, so the month view may show another day meanwhile; the series
 // counts from the day the slot was dropped from.
-class RecurDialog : public QWidget {
+class RecurDialog : public QFrame {
     Q_OBJECT
 
 public:
@@ -26,6 +26,9 @@ public:
     void Option2_Click();
     void Command1_Click(); // "&Done"
     void Command2_Click(); // "&Cancel"
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     EntryBox* Text2;       // the dropped text, display only
