@@ -78,8 +78,9 @@ std::vector<AppointmentLine> AppointmentStore::ChangedLines(int day, const SlotT
         const QString& text = current[slot];
         if (!text.isEmpty() && text != loaded[slot])
             changed.push_back({day, slot, text});
-        // Emptied since loading: record it, unless the store already holds the erased mark.
-        else if (text.isEmpty() && !loaded[slot].isEmpty() && loaded[slot] != writing.erasedText)
+        // Emptied since loading: record it, unless the store holds an erased line already (the
+        // empty text, or the single blank of the month view's erasures).
+        else if (text.isEmpty() && !loaded[slot].isEmpty() && loaded[slot] != QLatin1String(" "))
             changed.push_back({day, slot, writing.erasedText});
     }
     return changed;

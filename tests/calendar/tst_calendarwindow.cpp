@@ -448,13 +448,15 @@ void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
     QVERIFY(dayPlanner.SaveTodaySlots());
     calendar_->Command2_Click();
     QTest::keyClicks(slot(7), "Tea");
+    calendar_->Picture6_DragDrop(slotSource(2));
+    QCOMPARE(rows.sked[2]->text(), QString());
     calendar_->close(); // its close box: the shown day is saved and the rows show it
     QCOMPARE(rows.sked[7]->text(), QString("Tea"));
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank") +
-                                          record(D, 5, "Bank at 3") + record(D, 7, "Tea"));
-    QVERIFY(dayPlanner.SaveDayPlan());
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank") +
-                                          record(D, 5, "Bank at 3") + record(D, 7, "Tea"));
+    const QByteArray expected = record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank") +
+                                record(D, 5, "Bank at 3") + record(D, 2, " ") + record(D, 7, "Tea");
+    QCOMPARE(dir_->read("apcal.dat"), expected);
+    QVERIFY(dayPlanner.SaveDayPlan()); // nothing written twice, no second erasure
+    QCOMPARE(dir_->read("apcal.dat"), expected);
 }
 
 void CalendarWindowTest::helpTopics() {
