@@ -3,13 +3,25 @@
 namespace quillo {
 
 SlotTexts TodaySlots;
-std::array<QString, kScheduleSlots> TimeLabels;
+TimeLabelTexts TimeLabels;
 qint16 TopSlot = 0;
 int ShownDay = 0;
 QString RecurText;
 qint16 RecurSlot = 0;
-std::array<QString, kHelpEntries> HelpTitles;
-std::array<QString, kHelpEntries> HelpTexts;
+HelpTextArray HelpTitles;
+HelpTextArray HelpTexts;
 qint16 HelpCount = 0;
+
+void resetSharedState() {
+    TodaySlots.fill(QString());
+    TimeLabels.fill(QString());
+    TopSlot = 0;
+    ShownDay = 0;
+    RecurText.clear();
+    RecurSlot = 0;
+    HelpTitles.fill(QString());
+    HelpTexts.fill(QString());
+    HelpCount = 0;
+}
 
 } // namespace quillo

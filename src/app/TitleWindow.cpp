@@ -3,7 +3,9 @@
 #include "app/WindowRegistry.h"
 #include "common/ColorTable.h"
 #include "common/Frames.h"
+#include "common/PersistentDrawing.h"
 #include "common/Twips.h"
+#include "dayplanner/DayPlannerWindow.h"
 #include "platform/HourglassGuard.h"
 
 #include <QCloseEvent>
@@ -13,11 +15,13 @@
 namespace quillo {
 
 TitleWindow::TitleWindow(std::function<void()> showMainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), WidgetSurface(static_cast<QWidget&>(*this)),
+    : ModuleWindow(parent, Qt::Window | Qt::FramelessWindowHint), WidgetSurface(static_cast<QWidget&>(*this)),
       titlePicture_(QStringLiteral(":/title.png")), Shape1{twipsRect(1725, 900, 240, 255),
                                                            standardColor(kYellow)},
       Shape2{twipsRect(600, 2100, 3615, 75), standardColor(kLightRed)}, Timer2(new QTimer(this)),
       Timer1(new QTimer(this)), showMainWindow_(std::move(showMainWindow)) {
+    if (!showMainWindow_)
+        showMainWindow_ = [] { WindowRegistry::show<DayPlannerWindow>(Showing::Maximized); };
     setObjectName(QStringLiteral("QORTITLE"));
     setWindowTitle(QStringLiteral("Quillo!"));
     // A fixed place on the screen, not centred.
@@ -30,17 +34,17 @@ TitleWindow::TitleWindow(std::function<void()> showMainWindow, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(5000);
     connect(Timer1, &QTimer::timeout, this, &TitleWindow::Timer1_Timer);
-
-    Form_Load();
-    Timer2->start();
-    Timer1->start();
 }
 
-void TitleWindow::Form_Load() {
-    setAutoRedraw(true);
-    FrameWindow(*this);
-    setAutoRedraw(false);
+TitleWindow::Load TitleWindow::Form_Load() {
+    {
+        PersistentDrawing persistent(*this);
+        FrameWindow(*this);
+    }
     blinkCounter_ = 15;
+    Timer2->start();
+    Timer1->start();
+    return Load::GoOn;
 }
 
 void TitleWindow::Timer2_Timer() {
@@ -63,6 +67,7 @@ void TitleWindow::Timer1_Timer() {
     }
     Timer1->stop();
     Timer2->stop();
+    handedOver_ = true;
     WindowRegistry::unload(this);
 }
 
@@ -77,10 +82,6 @@ void TitleWindow::paintEvent(QPaintEvent* event) {
     painter.setBrush(Shape1.fill);
     painter.drawEllipse(Shape1.place);
     painter.fillRect(Shape2.place, Shape2.fill);
-}
-
-void TitleWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
 }
 
 } // namespace quillo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ModuleWindow.h"
 #include "common/WidgetSurface.h"
 
 #include <QColor>
@@ -15,12 +16,19 @@ namespace quillo {
 
 // The title screen QORTITLE: a small borderless window with the title artwork and two blinking
 // shapes. After five seconds it shows the main window and unloads itself.
-class TitleWindow : public QWidget, public WidgetSurface {
+class TitleWindow : public ModuleWindow<QWidget>, public WidgetSurface {
     Q_OBJECT
 
 public:
-    // showMainWindow shows the Day Planner, modeless; it runs under the hourglass pointer.
-    explicit TitleWindow(std::function<void()> showMainWindow, QWidget* parent = nullptr);
+    // showMainWindow shows the main window, modeless, under the hourglass pointer; by default the
+    // Day Planner through the window registry.
+    explicit TitleWindow(std::function<void()> showMainWindow = {}, QWidget* parent = nullptr);
+
+    // Draws the border and starts the blinking and the five seconds.
+    Load Form_Load() override;
+    // The title leaves by itself; until then the user cannot close it, so the main window
+    // always follows.
+    bool Form_Unload() override { return handedOver_; }
 
     QColor shape1Color() const { return Shape1.fill; }
     QColor shape2Color() const { return Shape2.fill; }
@@ -32,17 +40,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The title leaves by itself; until then the user cannot close it, so the main window
-    // always follows.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Shape {
         QRect place;
         QColor fill;
     };
-
-    void Form_Load();
 
     QPixmap titlePicture_;
     Shape Shape1;              // the blinking circle, the lamp on the dot of the "i"
@@ -51,6 +54,7 @@ private:
     QTimer* Timer1;            // ends the title after 5000 ms
     qint16 blinkCounter_ = 15; // standard colour number of the circle's next fill
     std::function<void()> showMainWindow_;
+    bool handedOver_ = false;
 };
 
 } // namespace quillo

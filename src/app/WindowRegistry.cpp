@@ -1,8 +1,11 @@
 #include "app/WindowRegistry.h"
 
+#include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
 
 #include <map>
+#include <vector>
 
 namespace quillo {
 
@@ -10,6 +13,14 @@ namespace {
 std::map<std::type_index, QPointer<QWidget>>& windows() {
     static std::map<std::type_index, QPointer<QWidget>> registry;
     return registry;
+}
+
+std::vector<QPointer<QWidget>> allLoaded() {
+    std::vector<QPointer<QWidget>> all;
+    for (auto& [type, window] : windows())
+        if (window)
+            all.push_back(window);
+    return all;
 }
 } // namespace
 
@@ -31,27 +42,82 @@ void WindowRegistry::remember(std::type_index type, QWidget* window) {
     windows()[type] = window;
 }
 
-void WindowRegistry::unload(QWidget* window) {
-    if (!window)
-        return;
+void WindowRegistry::forget(QWidget* window) {
     auto& all = windows();
     for (auto it = all.begin(); it != all.end();) {
-        if (it->second == window)
+        if (it->second == window || it->second.isNull())
             it = all.erase(it);
         else
             ++it;
     }
-    window->hide();
-    window->deleteLater();
+}
+
+bool WindowRegistry::runLoad(QWidget& window, ModuleWindowBase& lifecycle) {
+    if (lifecycle.Form_Load() == ModuleWindowBase::Load::GoOn)
+        return true;
+    unloadWithoutSaving(&window);
+    return false;
+}
+
+void WindowRegistry::present(QWidget& window, Showing how) {
+    switch (how) {
+    case Showing::Modeless:
+        window.show();
+        break;
+    case Showing::Maximized:
+        window.showMaximized();
+        break;
+    case Showing::Modal:
+        if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+            dialog->exec();
+        } else {
+            QPointer<QWidget> guard(&window);
+            window.setWindowModality(Qt::ApplicationModal);
+            QEventLoop loop;
+            QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+            window.show();
+            if (guard)
+                loop.exec();
+        }
+        return;
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+void WindowRegistry::bringToFront(QWidget& window) {
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+bool WindowRegistry::unload(QWidget* window) {
+    if (!window)
+        return true;
+    return window->close();
 }
 
 void WindowRegistry::unloadAll() {
-    auto& all = windows();
-    auto copy = all;
-    all.clear();
-    for (auto& [type, window] : copy)
+    for (QPointer<QWidget>& window : allLoaded())
         if (window)
             unload(window.data());
+}
+
+void WindowRegistry::unloadWithoutSaving(QWidget* window) {
+    if (!window)
+        return;
+    if (auto* lifecycle = dynamic_cast<ModuleWindowBase*>(window))
+        lifecycle->loadGaveUp_ = true;
+    window->close();
+}
+
+void WindowRegistry::destroyAll() {
+    std::vector<QPointer<QWidget>> all = allLoaded();
+    windows().clear();
+    for (QPointer<QWidget>& window : all)
+        delete window.data();
 }
 
 } // namespace quillo

@@ -1,6 +1,5 @@
 #include "app/TitleWindow.h"
 #include "app/WindowRegistry.h"
-#include "dayplanner/DayPlannerWindow.h"
 #include "dayplanner/ManualLocator.h"
 #include "platform/QtPlatform.h"
 
@@ -14,16 +13,9 @@ int main(int argc, char* argv[]) {
     platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
                                                             quillo::ManualLocator::path());
 
-    auto* title = new quillo::TitleWindow([] {
-        auto& dayPlanner = quillo::WindowRegistry::window<quillo::DayPlannerWindow>();
-        if (dayPlanner.loadFailed()) {
-            // The plan could not be read: end without writing anything.
-            quillo::WindowRegistry::unloadAll();
-            QCoreApplication::exit(1);
-            return;
-        }
-        dayPlanner.showMaximized();
-    });
-    title->show();
-    return app.exec();
+    // The title shows the Day Planner after five seconds; the Day Planner ends the program.
+    quillo::WindowRegistry::show<quillo::TitleWindow>();
+    const int status = app.exec();
+    quillo::WindowRegistry::destroyAll();
+    return status;
 }

@@ -1,7 +1,5 @@
 #include "calendar/CalendarHelp.h"
 
-#include "app/Globals.h"
-
 #include <QStringList>
 
 namespace quillo {
@@ -10,17 +8,16 @@ const QString CalendarHelp::kCaption = QStringLiteral("Appointment Calander Func
 
 namespace {
 
-void topic(int index, const QString& title, const QStringList& paragraphs = {}) {
-    HelpTitles[index] = title;
-    HelpTexts[index] = paragraphs.join(QStringLiteral("\r\n\r\n"));
-}
-
 const QString kEveryModule =
     QStringLiteral("NOTE: This feature is available in all modules. Just click on the same icon.");
 
 } // namespace
 
-void CalendarHelp::fill() {
+void CalendarHelp::fill(HelpTextArray& titles, HelpTextArray& texts, qint16& count) {
+    auto topic = [&](int index, const QString& title, const QStringList& paragraphs = {}) {
+        titles[std::size_t(index)] = title;
+        texts[std::size_t(index)] = paragraphs.join(QStringLiteral("\r\n\r\n"));
+    };
     topic(0, QStringLiteral("How to ..."));
     topic(1, QStringLiteral("enter appointments, events, reminders"),
           {QStringLiteral(
@@ -95,7 +92,7 @@ void CalendarHelp::fill() {
               "can exit the program from there.")});
     for (int index = 14; index < kHelpEntries; ++index)
         topic(index, QString());
-    HelpCount = 13;
+    count = 13;
 }
 
 } // namespace quillo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "help/HelpTopics.h"
+
 #include <QString>
 
 namespace quillo {
@@ -9,8 +11,9 @@ class CalendarHelp {
 public:
     static const QString kCaption;
 
-    // Puts the heading and the 13 topics into HelpTitles and HelpTexts and sets HelpCount to 13.
-    static void fill();
+    // Puts the heading and the 13 topics into the help arrays (the window passes HelpTitles,
+    // HelpTexts and HelpCount) and sets the count to 13.
+    static void fill(HelpTextArray& titles, HelpTextArray& texts, qint16& count);
 };
 
 } // namespace quillo

@@ -1,5 +1,6 @@
 #include "calendar/CalendarWindow.h"
 
+#include "app/Globals.h"
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentReport.h"
 #include "calendar/AppointmentStore.h"
@@ -9,34 +10,32 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/RecurDialog.h"
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
 #include "common/DateTexts.h"
 #include "common/DayNumber.h"
 #include "common/DragDrop.h"
+#include "common/EntryBox.h"
 #include "common/ErrorMessages.h"
 #include "common/Frames.h"
+#include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "dayplanner/DayPlannerWindow.h"
-#include "dayplanner/EntryBox.h"
 #include "dayplanner/ShowScheduleRows.h"
 #include "help/HelpViewer.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include <limits>
-
 namespace quillo {
 
 namespace {
 
-const QString kWindow = QStringLiteral("schedule");
-const QString kSlots = QStringLiteral("skdat");
 const QString kWorking = QStringLiteral("W O R K I N G");
 const QString kErased = QStringLiteral(" ");
 const QString kClearQuestion =
@@ -58,33 +57,24 @@ QPixmap icon(const QString& name) {
 }
 
 QString indexed(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+    return ControlFactory::indexedName(name, i);
 }
 
-QLabel* plainLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
+QLabel* plainLabel(QWidget* parent, const char* name, const TwipsRect& place, const QString& text) {
+    return ControlFactory::make<QLabel>(parent, QLatin1String(name), place, text);
 }
 
 // A box of the window: no length limit of its own, a typed double quote becomes an apostrophe.
-EntryBox* entryBox(QWidget* parent, const QString& name) {
-    auto* box = new EntryBox(parent);
-    box->setObjectName(name);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
+EntryBox* entryBox(QWidget* parent, const QString& name, const TwipsRect& place) {
+    return ControlFactory::make<EntryBox>(parent, name, place);
 }
 
 } // namespace
 
-CalendarWindow::CalendarWindow(QWidget* parent) : QWidget(parent) {
-    setObjectName(kWindow);
+CalendarWindow::CalendarWindow(QWidget* parent) : ModuleWindow<QWidget>(parent) {
+    setObjectName(QString(DragOrigins::kCalendarSlot.window));
     setWindowIcon(icon(QStringLiteral("quillo")));
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, standardColor(kLightGray));
-    setPalette(colors);
+    ControlColors::setBackColor(*this, kLightGray);
     setMinimumSize(twipsToPixels(9435), twipsToPixels(6960));
 
     buildMonthPanel();
@@ -97,71 +87,65 @@ CalendarWindow::CalendarWindow(QWidget* parent) : QWidget(parent) {
 CalendarWindow::~CalendarWindow() = default;
 
 void CalendarWindow::buildMonthPanel() {
-    Picture3 = new PictureBox(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture3"), {120, 120, 3240, 2700});
     Picture3->setBackColor(standardColor(kLightGray));
-    placeByTwips(*Picture3, 120, 120, 3240, 2700);
 
-    MonthName = entryBox(Picture3, QStringLiteral("MonthName"));
+    MonthName = entryBox(Picture3, QStringLiteral("MonthName"), {120, 90, 3000, 375});
     MonthName->setReadOnly(true);
     MonthName->setFocusPolicy(Qt::NoFocus);
     MonthName->setBackColor(kDarkCyan);
-    QPalette text = MonthName->palette();
-    text.setColor(QPalette::Text, standardColor(kLightCyan));
-    MonthName->setPalette(text);
+    ControlColors::setForeColor(*MonthName, standardColor(kLightCyan));
     QFont big = MonthName->font();
     big.setPointSize(12);
     MonthName->setFont(big);
     MonthName->setAlignment(Qt::AlignCenter);
-    placeByTwips(*MonthName, 120, 90, 3000, 375);
 
-    Label2 = plainLabel(Picture3, "Label2", QStringLiteral("   S    M     T     W    T      F     S"));
-    placeByTwips(*Label2, 120, 510, 3045, 240);
+    Label2 = plainLabel(Picture3, "Label2", {120, 510, 3045, 240},
+                        QStringLiteral("   S    M     T     W    T      F     S"));
 
     for (int i = 0; i < kDayBoxes; ++i) {
-        daybox[i] = new DayBoxLabel(Picture3);
-        daybox[i]->setObjectName(indexed("daybox", i));
+        daybox[i] = ControlFactory::make<DayBoxLabel>(Picture3, indexed("daybox", i),
+                                                      {120 + 435 * (i % 7), 780 + 300 * (i / 7), 420, 285});
         daybox[i]->setColors(kDarkCyan, kLightCyan);
-        placeByTwips(*daybox[i], 120 + 435 * (i % 7), 780 + 300 * (i / 7), 420, 285);
         connect(daybox[i], &DayBoxLabel::clicked, this, [this, i] { daybox_Click(i); });
     }
 }
 
-QPushButton* CalendarWindow::button(const char* name, const QString& caption, int left, int top, int width,
-                                    int height, void (CalendarWindow::*onClick)()) {
-    auto* made = new QPushButton(caption, this);
-    made->setObjectName(QLatin1String(name));
-    placeByTwips(*made, left, top, width, height);
+QPushButton* CalendarWindow::button(QWidget* parent, const char* name, const QString& caption,
+                                    const TwipsRect& place, void (CalendarWindow::*onClick)()) {
+    auto* made = ControlFactory::make<QPushButton>(parent, QLatin1String(name), place, caption);
     connect(made, &QPushButton::clicked, this, onClick);
     return made;
 }
 
 void CalendarWindow::buildButtons() {
-    preyear = button("preyear", QStringLiteral("<<="), 3480, 120, 555, 330, &CalendarWindow::preyear_Click);
-    premonth = button("premonth", QStringLiteral("<="), 4065, 120, 555, 330, &CalendarWindow::premonth_Click);
-    NextMonth =
-        button("NextMonth", QStringLiteral("=>"), 4650, 120, 555, 330, &CalendarWindow::NextMonth_Click);
-    nextyear =
-        button("nextyear", QStringLiteral("=>>"), 5235, 120, 555, 330, &CalendarWindow::nextyear_Click);
-    GoToBut =
-        button("GoToBut", QStringLiteral("&Go To"), 3480, 540, 1140, 345, &CalendarWindow::GoToBut_Click);
-    GoToday =
-        button("GoToday", QStringLiteral("&Today"), 4650, 540, 1140, 345, &CalendarWindow::GoToday_Click);
-    PRINTS = button("PRINTS", QStringLiteral("&Print"), 3480, 930, 1140, 345, &CalendarWindow::PRINTS_Click);
-    Command2 =
-        button("Command2", QStringLiteral("&Save"), 4650, 930, 1140, 345, &CalendarWindow::Command2_Click);
-    helps = button("helps", QStringLiteral("&Help"), 3480, 1320, 1140, 345, &CalendarWindow::helps_Click);
-    Command3 =
-        button("Command3", QStringLiteral("&Delete"), 4650, 1320, 1140, 345, &CalendarWindow::Command3_Click);
-    PurgeFile = button("PurgeFile", QStringLiteral("P&urge"), 3480, 1710, 2310, 345,
+    preyear =
+        button(this, "preyear", QStringLiteral("<<="), {3480, 120, 555, 330}, &CalendarWindow::preyear_Click);
+    premonth = button(this, "premonth", QStringLiteral("<="), {4065, 120, 555, 330},
+                      &CalendarWindow::premonth_Click);
+    NextMonth = button(this, "NextMonth", QStringLiteral("=>"), {4650, 120, 555, 330},
+                       &CalendarWindow::NextMonth_Click);
+    nextyear = button(this, "nextyear", QStringLiteral("=>>"), {5235, 120, 555, 330},
+                      &CalendarWindow::nextyear_Click);
+    GoToBut = button(this, "GoToBut", QStringLiteral("&Go To"), {3480, 540, 1140, 345},
+                     &CalendarWindow::GoToBut_Click);
+    GoToday = button(this, "GoToday", QStringLiteral("&Today"), {4650, 540, 1140, 345},
+                     &CalendarWindow::GoToday_Click);
+    PRINTS = button(this, "PRINTS", QStringLiteral("&Print"), {3480, 930, 1140, 345},
+                    &CalendarWindow::PRINTS_Click);
+    Command2 = button(this, "Command2", QStringLiteral("&Save"), {4650, 930, 1140, 345},
+                      &CalendarWindow::Command2_Click);
+    helps =
+        button(this, "helps", QStringLiteral("&Help"), {3480, 1320, 1140, 345}, &CalendarWindow::helps_Click);
+    Command3 = button(this, "Command3", QStringLiteral("&Delete"), {4650, 1320, 1140, 345},
+                      &CalendarWindow::Command3_Click);
+    PurgeFile = button(this, "PurgeFile", QStringLiteral("P&urge"), {3480, 1710, 2310, 345},
                        &CalendarWindow::PurgeFile_Click);
-    Command1 =
-        button("Command1", QStringLiteral("Da&y"), 8220, 120, 1095, 480, &CalendarWindow::Command1_Click);
+    Command1 = button(this, "Command1", QStringLiteral("Da&y"), {8220, 120, 1095, 480},
+                      &CalendarWindow::Command1_Click);
 
-    recurpic = new PictureBox(this);
-    recurpic->setObjectName(QStringLiteral("recurpic"));
+    recurpic = ControlFactory::make<PictureBox>(this, QStringLiteral("recurpic"), {3480, 2130, 2310, 690});
     recurpic->setBackColor(standardColor(kLightGray));
-    placeByTwips(*recurpic, 3480, 2130, 2310, 690);
     connect(recurpic, &PictureBox::clicked, this, &CalendarWindow::recurpic_Click);
     DragDrop::makeTarget(recurpic, [this](const DragSource& source) { recurpic_DragDrop(source); });
 }
@@ -176,10 +160,8 @@ PictureBox* CalendarWindow::hiddenImage(const QString& name, const QString& imag
 
 PictureBox* CalendarWindow::makeIcon(const QString& name, int left, const PictureBox* pressedFrom,
                                      const PictureBox* releasedFrom, void (CalendarWindow::*onClick)()) {
-    auto* box = new PictureBox(this);
-    box->setObjectName(name);
+    auto* box = ControlFactory::make<PictureBox>(this, name, {left, 120, 495, 480});
     box->setBackColor(standardColor(kLightGray));
-    placeByTwips(*box, left, 120, 495, 480);
     box->setPicture(releasedFrom->picture());
     connect(box, &PictureBox::mousePressed, box, [box, pressedFrom](Qt::MouseButton button, QPoint) {
         if (button == Qt::LeftButton)
@@ -213,52 +195,36 @@ void CalendarWindow::buildIcons() {
 }
 
 void CalendarWindow::buildSidePanels() {
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture2"), {5940, 720, 3375, 2100});
     Picture2->setBackColor(standardColor(kLightGray));
-    placeByTwips(*Picture2, 5940, 720, 3375, 2100);
     QFont reminderFont = Picture2->font();
     reminderFont.setPointSizeF(9.75);
     Picture2->setFont(reminderFont);
 
-    PrintPic = new PictureBox(this);
-    PrintPic->setObjectName(QStringLiteral("PrintPic"));
+    PrintPic = ControlFactory::make<PictureBox>(this, QStringLiteral("PrintPic"), {5940, 720, 3375, 2100});
     PrintPic->setBackColor(standardColor(kLightGray));
-    placeByTwips(*PrintPic, 5940, 720, 3375, 2100);
     PrintPic->hide();
 
-    Label3 = plainLabel(PrintPic, "Label3", QStringLiteral("PRINTING OPTIONS"));
+    Label3 = plainLabel(PrintPic, "Label3", {120, 90, 3135, 255}, QStringLiteral("PRINTING OPTIONS"));
     Label3->setAlignment(Qt::AlignCenter);
-    placeByTwips(*Label3, 120, 90, 3135, 255);
     Label4 =
-        plainLabel(PrintPic, "Label4",
+        plainLabel(PrintPic, "Label4", {120, 345, 3135, 735},
                    QStringLiteral("Input the number of days forward from this day that you wish to print."));
     Label4->setWordWrap(true);
-    placeByTwips(*Label4, 120, 345, 3135, 735);
-    daysin = entryBox(PrintPic, QStringLiteral("daysin"));
+    daysin = entryBox(PrintPic, QStringLiteral("daysin"), {120, 1125, 735, 315});
     daysin->setBackColor(kBrightWhite);
     daysin->setText(QStringLiteral(" "));
     daysin->installEventFilter(this);
-    placeByTwips(*daysin, 120, 1125, 735, 315);
-    ReportPrints = new QPushButton(QStringLiteral("Pri&nt as Report"), PrintPic);
-    ReportPrints->setObjectName(QStringLiteral("ReportPrints"));
-    placeByTwips(*ReportPrints, 945, 1110, 1290, 345);
-    connect(ReportPrints, &QPushButton::clicked, this, &CalendarWindow::ReportPrints_Click);
-    Exits = new QPushButton(QStringLiteral("E&xit"), PrintPic);
-    Exits->setObjectName(QStringLiteral("Exits"));
-    placeByTwips(*Exits, 2325, 1110, 930, 345);
-    connect(Exits, &QPushButton::clicked, this, &CalendarWindow::Exits_Click);
-    Frame1 = new QGroupBox(QStringLiteral("Print as a Calendar"), PrintPic);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeByTwips(*Frame1, 120, 1500, 3135, 540);
-    PrtWeek = new QPushButton(QStringLiteral("&Week"), Frame1);
-    PrtWeek->setObjectName(QStringLiteral("PrtWeek"));
-    placeByTwips(*PrtWeek, 240, 195, 1215, 300);
-    connect(PrtWeek, &QPushButton::clicked, this, &CalendarWindow::PrtWeek_Click);
-    prtMonh = new QPushButton(QStringLiteral("&Month"), Frame1);
-    prtMonh->setObjectName(QStringLiteral("prtMonh"));
-    placeByTwips(*prtMonh, 1680, 195, 1215, 300);
-    connect(prtMonh, &QPushButton::clicked, this, &CalendarWindow::prtMonh_Click);
+    ReportPrints = button(PrintPic, "ReportPrints", QStringLiteral("Pri&nt as Report"),
+                          {945, 1110, 1290, 345}, &CalendarWindow::ReportPrints_Click);
+    Exits = button(PrintPic, "Exits", QStringLiteral("E&xit"), {2325, 1110, 930, 345},
+                   &CalendarWindow::Exits_Click);
+    Frame1 = ControlFactory::make<QGroupBox>(PrintPic, QStringLiteral("Frame1"), {120, 1500, 3135, 540});
+    Frame1->setTitle(QStringLiteral("Print as a Calendar"));
+    PrtWeek = button(Frame1, "PrtWeek", QStringLiteral("&Week"), {240, 195, 1215, 300},
+                     &CalendarWindow::PrtWeek_Click);
+    prtMonh = button(Frame1, "prtMonh", QStringLiteral("&Month"), {1680, 195, 1215, 300},
+                     &CalendarWindow::prtMonh_Click);
 }
 
 void CalendarWindow::buildSlots() {
@@ -267,15 +233,16 @@ void CalendarWindow::buildSlots() {
                                                        "5:00",  "6:00", "7:00"};
     for (int i = 0; i < kSlotCount; ++i) {
         QWidget* parent = i >= kHiddenSlots ? static_cast<QWidget*>(Picture2) : this;
-        skdat[i] = entryBox(parent, indexed("skdat", i));
+        TwipsRect place{0, 0, 0, 0}; // the evening slots are never shown
+        if (i < 13)
+            place = {720, 2940 + 300 * i, 3975, 285};
+        else if (i < kHiddenSlots)
+            place = {5460, 2940 + 300 * (i - 13), i >= 24 ? 3405 : 3885, 285};
+        else if (i >= kFirstReminder)
+            place = {120, 420 + 390 * (i - kFirstReminder), 3135, 285};
+        skdat[i] = entryBox(parent, indexed("skdat", i), place);
         skdat[i]->setBackColor(kLightCyan);
         skdat[i]->setText(kErased);
-        if (i < 13)
-            placeByTwips(*skdat[i], 720, 2940 + 300 * i, 3975, 285);
-        else if (i < kHiddenSlots)
-            placeByTwips(*skdat[i], 5460, 2940 + 300 * (i - 13), i >= 24 ? 3405 : 3885, 285);
-        else if (i >= kFirstReminder)
-            placeByTwips(*skdat[i], 120, 420 + 390 * (i - kFirstReminder), 3135, 285);
         // The evening slots are loaded, kept and saved like the others, but never shown.
         connect(skdat[i], &QLineEdit::textChanged, this, [this, i] { skdat_Change(i); });
         if (i >= kHiddenSlots && i < kFirstReminder) {
@@ -287,10 +254,7 @@ void CalendarWindow::buildSlots() {
         connect(skdat[i], &EntryBox::lostFocus, this, [this, i] { skdat_LostFocus(i); });
         connect(skdat[i], &EntryBox::keyDown, this, [this, i](int key) { skdat_KeyDown(i, key); });
         DragDrop::makeSource(
-            skdat[i],
-            [this, i] {
-                return DragSource{kWindow, kSlots, i, skdat[i]->text()};
-            },
+            skdat[i], [this, i] { return DragSource::from(DragOrigins::kCalendarSlot, i, skdat[i]->text()); },
             [] { return QPixmap(QStringLiteral(":/dragtask.xpm")); });
         DragDrop::makeTarget(skdat[i], [this, i](const DragSource& source) { skdat_DragDrop(i, source); });
     }
@@ -298,28 +262,20 @@ void CalendarWindow::buildSlots() {
         setTabOrder(skdat[kArrowOrder[k - 1]], skdat[kArrowOrder[k]]);
 
     for (int k = 0; k < 13; ++k) {
-        Label1[k] = plainLabel(this, "Label1", QString::fromLatin1(kHours[k]));
-        Label1[k]->setObjectName(indexed("Label1", k));
-        Label1[k]->setAlignment(Qt::AlignCenter);
-        QPalette blue = Label1[k]->palette();
-        blue.setColor(QPalette::WindowText, standardColor(kDarkBlue));
-        Label1[k]->setPalette(blue);
         // Beside the whole hours: slots 0, 2 ... 12 on the left, 14 ... 24 on the right.
         const int slot = 2 * k;
-        if (k < 7)
-            placeByTwips(*Label1[k], 60, 2940 + 300 * slot, 615, 285);
-        else
-            placeByTwips(*Label1[k], 4800, 2940 + 300 * (slot - 13), 615, 285);
+        const TwipsRect place = k < 7 ? TwipsRect{60, 2940 + 300 * slot, 615, 285}
+                                      : TwipsRect{4800, 2940 + 300 * (slot - 13), 615, 285};
+        Label1[k] =
+            ControlFactory::make<QLabel>(this, indexed("Label1", k), place, QString::fromLatin1(kHours[k]));
+        Label1[k]->setAlignment(Qt::AlignCenter);
+        ControlColors::setForeColor(*Label1[k], standardColor(kDarkBlue));
     }
 
-    Picture6 = new PictureBox(this);
-    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture6"), {8910, 6285, 480, 570});
     Picture6->setBackColor(standardColor(kLightGray));
-    placeByTwips(*Picture6, 8910, 6285, 480, 570);
     DragDrop::makeTarget(Picture6, [this](const DragSource& source) { Picture6_DragDrop(source); });
-    Picture8 = new PictureBox(Picture6);
-    Picture8->setObjectName(QStringLiteral("Picture8"));
-    placeByTwips(*Picture8, 30, 30, 420, 510);
+    Picture8 = ControlFactory::make<PictureBox>(Picture6, QStringLiteral("Picture8"), {30, 30, 420, 510});
     Picture8->setPicture(QPixmap(QStringLiteral(":/delarrow.xpm")));
     DragDrop::makeTarget(Picture8, [this](const DragSource& source) { Picture8_DragDrop(source); });
 }
@@ -341,13 +297,17 @@ void CalendarWindow::drawFrames() {
     Picture2->setAutoRedraw(false);
 }
 
+bool CalendarWindow::showsPlanDay() const {
+    return ShownDay == planDayNumber();
+}
+
 int CalendarWindow::planDayNumber() const {
     if (auto* dayPlanner = WindowRegistry::loaded<DayPlannerWindow>())
         return DayNumber::fromDate(dayPlanner->planDay());
     return DayNumber::fromDate(clock().today());
 }
 
-void CalendarWindow::Form_Load() {
+CalendarWindow::Load CalendarWindow::Form_Load() {
     HourglassGuard hourglass;
     setWindowState(windowState() | Qt::WindowMaximized);
     const QDate today = DayNumber::toDate(planDayNumber());
@@ -358,6 +318,8 @@ void CalendarWindow::Form_Load() {
     FillMonthGrid();
     drawFrames();
     skdat[0]->setFocus(Qt::OtherFocusReason);
+    // A day that reads only in part still shows; the window goes on.
+    return Load::GoOn;
 }
 
 void CalendarWindow::FillMonthGrid() {
@@ -559,10 +521,12 @@ void CalendarWindow::PurgeFile_Click() {
 }
 
 void CalendarWindow::helps_Click() {
-    CalendarHelp::fill();
-    auto& viewer = WindowRegistry::window<HelpViewer>();
-    viewer.setCaption(CalendarHelp::kCaption);
-    viewer.showModal();
+    CalendarHelp::fill(HelpTitles, HelpTexts, HelpCount);
+    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>()) {
+        viewer->setCaption(CalendarHelp::kCaption);
+        viewer->howtoButton_Click(); // a viewer open for the Day Planner shows these topics instead
+    }
+    WindowRegistry::show<HelpViewer>(Showing::Modal);
 }
 
 void CalendarWindow::recurpic_Click() {
@@ -571,8 +535,6 @@ void CalendarWindow::recurpic_Click() {
 }
 
 void CalendarWindow::Command1_Click() {
-    if (!Form_Unload(true))
-        return;
     WindowRegistry::unload(this);
 }
 
@@ -597,28 +559,16 @@ void CalendarWindow::torem_Click() {
     notYetAvailable(QStringLiteral("Quick Notes box"));
 }
 
-bool CalendarWindow::Form_Unload(bool mayStay) {
+bool CalendarWindow::Form_Unload() {
     if (unloaded_)
         return true;
-    // A day other than today whose save failed would lose its edits with the window.
-    if (!SaveDay() && mayStay && !showsPlanDay())
+    // A day other than today whose save failed would lose its edits with the window; today's
+    // edits live on in the Day Planner.
+    if (!SaveDay() && !endingWithProgram_ && !showsPlanDay())
         return false;
     unloaded_ = true;
     ShowScheduleRows();
     return true;
-}
-
-void CalendarWindow::unloadNow() {
-    Form_Unload();
-    WindowRegistry::unload(this);
-}
-
-void CalendarWindow::closeEvent(QCloseEvent* event) {
-    if (!Form_Unload(true)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 void CalendarWindow::planDaySlotChanged(int slot) {
@@ -634,7 +584,7 @@ void CalendarWindow::planDayStored(const SlotTexts& stored) {
 }
 
 bool CalendarWindow::isOwnSlot(const DragSource& source) const {
-    return source.is(kWindow, kSlots) && source.index >= 0 && source.index < kSlotCount;
+    return source.is(DragOrigins::kCalendarSlot) && source.index >= 0 && source.index < kSlotCount;
 }
 
 void CalendarWindow::skdat_Change(int i) {
@@ -698,12 +648,12 @@ void CalendarWindow::recurpic_DragDrop(const DragSource& source) {
         return;
     RecurText = skdat[source.index]->text();
     RecurSlot = qint16(source.index);
-    auto& dialog = WindowRegistry::window<RecurDialog>();
-    dialog.setSeries(ShownDay, RecurSlot, RecurText);
-    dialog.move(geometry().center() - dialog.rect().center());
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    RecurDialog* dialog = WindowRegistry::load<RecurDialog>();
+    if (!dialog)
+        return;
+    dialog->setSeries(ShownDay, RecurSlot, RecurText);
+    dialog->move(geometry().center() - dialog->rect().center());
+    WindowRegistry::show<RecurDialog>(Showing::Modeless);
 }
 
 void CalendarWindow::Command2_Click() {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/Globals.h"
+#include "app/ModuleWindow.h"
 #include "calendar/CalendarPosition.h"
 #include "calendar/DaySlotState.h"
+#include "calendar/DaySlots.h"
 #include "common/DragSource.h"
+#include "common/Twips.h"
 
 #include <QWidget>
 
@@ -22,7 +24,7 @@ class PictureBox;
 // The Appointment Calendar `schedule`: a month of day boxes, the 34 slots of the shown day beside
 // it, printing, purging and recurring entries. While it shows the Day Planner's plan day, both
 // windows show one copy of today: every change in either reaches the other at once.
-class CalendarWindow : public QWidget {
+class CalendarWindow : public ModuleWindow<QWidget> {
     Q_OBJECT
 
 public:
@@ -31,12 +33,12 @@ public:
     explicit CalendarWindow(QWidget* parent = nullptr);
     ~CalendarWindow() override;
 
-    void Form_Load();
+    Load Form_Load() override;
     // Saves the shown day and hands today back to the Day Planner, however the window closes.
     // False when the save failed and the window stays (a day other than today, edits unsaved).
-    bool Form_Unload(bool mayStay = false);
-    // Saves and unloads at once: the program is ending and the plan is saved after the calendar.
-    void unloadNow();
+    bool Form_Unload() override;
+    // The program is ending: the next unload closes the window whatever its save says.
+    void endWithProgram() { endingWithProgram_ = true; }
 
     // What the Day Planner tells the calendar about its plan day.
     void planDaySlotChanged(int slot);
@@ -88,7 +90,6 @@ public:
     void Command3_Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -101,7 +102,7 @@ private:
     PictureBox* hiddenImage(const QString& name, const QString& image);
     PictureBox* makeIcon(const QString& name, int left, const PictureBox* pressedFrom,
                          const PictureBox* releasedFrom, void (CalendarWindow::*onClick)());
-    QPushButton* button(const char* name, const QString& caption, int left, int top, int width, int height,
+    QPushButton* button(QWidget* parent, const char* name, const QString& caption, const TwipsRect& place,
                         void (CalendarWindow::*onClick)());
 
     // Saves the shown day (when asked) and shows another: false when the save failed and the
@@ -111,7 +112,7 @@ private:
     void notYetAvailable(const QString& module);
 
     int planDayNumber() const;
-    bool showsPlanDay() const { return ShownDay == planDayNumber(); }
+    bool showsPlanDay() const;
     bool isOwnSlot(const DragSource& source) const;
     // Puts a text into a slot box without counting it as an edit.
     void setBoxQuietly(int slot, const QString& text);
@@ -170,6 +171,7 @@ private:
     bool loadErrorShown_ = false; // the load message comes once per opening
     bool planDayUnread_ = false;  // the plan day could not be read: nothing is written for it
     bool unloaded_ = false;
+    bool endingWithProgram_ = false;
 };
 
 } // namespace quillo

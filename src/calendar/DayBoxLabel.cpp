@@ -1,6 +1,7 @@
 #include "calendar/DayBoxLabel.h"
 
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
 
 #include <QMouseEvent>
 
@@ -8,7 +9,6 @@ namespace quillo {
 
 DayBoxLabel::DayBoxLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setAutoFillBackground(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -17,10 +17,8 @@ void DayBoxLabel::setColors(int backColorNumber, int foreColorNumber) {
         return;
     backColor_ = backColorNumber;
     foreColor_ = foreColorNumber;
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, standardColor(backColorNumber));
-    colors.setColor(QPalette::WindowText, standardColor(foreColorNumber));
-    setPalette(colors);
+    ControlColors::setBackColor(*this, backColorNumber);
+    ControlColors::setForeColor(*this, standardColor(foreColorNumber));
 }
 
 void DayBoxLabel::mouseReleaseEvent(QMouseEvent* event) {

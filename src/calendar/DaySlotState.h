@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Globals.h"
+#include "calendar/DaySlots.h"
 #include "common/FileResult.h"
 
 namespace quillo {

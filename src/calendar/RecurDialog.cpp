@@ -4,18 +4,18 @@
 #include "calendar/AppointmentStore.h"
 #include "calendar/RecurringSeries.h"
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
 #include "common/DataFile.h"
+#include "common/EntryBox.h"
 #include "common/ErrorMessages.h"
 #include "common/Twips.h"
-#include "dayplanner/EntryBox.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <limits>
 
 namespace quillo {
 
@@ -29,55 +29,35 @@ QFont fontOf(const QWidget* widget, double points) {
 
 } // namespace
 
-RecurDialog::RecurDialog(QWidget* parent) : QFrame(parent, Qt::Window | Qt::FramelessWindowHint) {
+RecurDialog::RecurDialog(QWidget* parent)
+    : ModuleWindow<QFrame>(parent, Qt::Window | Qt::FramelessWindowHint) {
     // Without a border of the window manager's, a raised edge of its own.
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setObjectName(QStringLiteral("recur"));
     setWindowTitle(QStringLiteral("Recurring Events"));
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, standardColor(kLightGray));
-    setPalette(colors);
+    ControlColors::setBackColor(*this, kLightGray);
     setFixedSize(twipsToPixels(6045), twipsToPixels(2745));
 
-    Text3 = new EntryBox(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setMaxLength(std::numeric_limits<int>::max());
+    Text3 = ControlFactory::make<EntryBox>(this, QStringLiteral("Text3"), {2640, 1920, 615, 495},
+                                           QStringLiteral(" "));
     Text3->setBackColor(kLightCyan);
-    Text3->setText(QStringLiteral(" "));
-    placeByTwips(*Text3, 2640, 1920, 615, 495);
-
-    Text2 = new EntryBox(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setMaxLength(std::numeric_limits<int>::max());
+    Text2 = ControlFactory::make<EntryBox>(this, QStringLiteral("Text2"), {360, 360, 5535, 375});
     Text2->setEnabled(false);
-    Text2->setFont(fontOf(Text2, 9.75));
-    placeByTwips(*Text2, 360, 360, 5535, 375);
-
-    Label1 = new QLabel(QStringLiteral("Set to recur:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fontOf(Label1, 9.75));
-    placeByTwips(*Label1, 480, 960, 2400, 300);
-    Option1 = new QRadioButton(QStringLiteral("Every Week"), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setFont(fontOf(Option1, 9.75));
-    placeByTwips(*Option1, 480, 1320, 2400, 330);
-    Option2 = new QRadioButton(QStringLiteral("Every Other Week"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setFont(fontOf(Option2, 9.75));
-    placeByTwips(*Option2, 3000, 1320, 2800, 330);
-    Label2 = new QLabel(QStringLiteral("For how many months?"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    placeByTwips(*Label2, 480, 1920, 2100, 495);
-    Command1 = new QPushButton(QStringLiteral("&Done"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    placeByTwips(*Command1, 3480, 1920, 1095, 495);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    placeByTwips(*Command2, 4680, 1920, 1095, 495);
-    for (QLabel* label : {Label1, Label2})
-        label->setTextFormat(Qt::PlainText);
+    Label1 = ControlFactory::make<QLabel>(this, QStringLiteral("Label1"), {480, 960, 2400, 300},
+                                          QStringLiteral("Set to recur:"));
+    Option1 = ControlFactory::make<QRadioButton>(this, QStringLiteral("Option1"), {480, 1320, 2400, 330},
+                                                 QStringLiteral("Every Week"));
+    Option2 = ControlFactory::make<QRadioButton>(this, QStringLiteral("Option2"), {3000, 1320, 2800, 330},
+                                                 QStringLiteral("Every Other Week"));
+    for (QWidget* control : std::initializer_list<QWidget*>{Text2, Label1, Option1, Option2})
+        control->setFont(fontOf(control, 9.75));
+    Label2 = ControlFactory::make<QLabel>(this, QStringLiteral("Label2"), {480, 1920, 2100, 495},
+                                          QStringLiteral("For how many months?"));
+    Command1 = ControlFactory::make<QPushButton>(this, QStringLiteral("Command1"), {3480, 1920, 1095, 495},
+                                                 QStringLiteral("&Done"));
+    Command2 = ControlFactory::make<QPushButton>(this, QStringLiteral("Command2"), {4680, 1920, 1095, 495},
+                                                 QStringLiteral("&Cancel"));
 
     setTabOrder(Text3, Option1);
     setTabOrder(Option1, Option2);
@@ -90,7 +70,7 @@ RecurDialog::RecurDialog(QWidget* parent) : QFrame(parent, Qt::Window | Qt::Fram
 }
 
 void RecurDialog::showEvent(QShowEvent* event) {
-    QFrame::showEvent(event);
+    ModuleWindow<QFrame>::showEvent(event);
     Text3->setFocus(Qt::OtherFocusReason); // first in the keyboard order
 }
 

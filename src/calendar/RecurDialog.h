@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ModuleWindow.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -13,7 +15,7 @@ class EntryBox;
 // The recurring-entry dialog `recur`: repeats a dropped slot weekly or every other week for a
 // number of months. It is modeless, so the month view may show another day meanwhile; the series
 // counts from the day the slot was dropped from.
-class RecurDialog : public QFrame {
+class RecurDialog : public ModuleWindow<QFrame> {
     Q_OBJECT
 
 public:
@@ -21,6 +23,8 @@ public:
 
     // The dropped slot: its day, number and text, shown in the display line.
     void setSeries(int fromDay, int slot, const QString& text);
+
+    Load Form_Load() override { return Load::GoOn; }
 
     void Option1_Click();
     void Option2_Click();

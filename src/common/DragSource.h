@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DragOrigin.h"
+
 #include <QString>
 
 namespace quillo {
@@ -12,9 +14,10 @@ struct DragSource {
     int index = -1;
     QString text;
 
-    bool is(const QString& fromWindow, const QString& fromArray) const {
-        return window == fromWindow && array == fromArray;
+    static DragSource from(const DragOrigin& origin, int index, const QString& text) {
+        return {QString(origin.window), QString(origin.array), index, text};
     }
+    bool is(const DragOrigin& origin) const { return window == origin.window && array == origin.array; }
     bool operator==(const DragSource&) const = default;
 };
 

@@ -20,6 +20,16 @@ void PictureBox::setPicture(const QPixmap& picture) {
     update();
 }
 
+void PictureBox::setPressedLooks(const PictureBox* pressed, const PictureBox* released) {
+    setPicture(released->picture());
+    connect(this, &PictureBox::mousePressed, this, [this, pressed](Qt::MouseButton button, QPoint) {
+        if (button == Qt::LeftButton)
+            setPicture(pressed->picture());
+    });
+    connect(this, &PictureBox::mouseReleased, this,
+            [this, released](Qt::MouseButton, QPoint) { setPicture(released->picture()); });
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter painter(this);

@@ -23,6 +23,10 @@ public:
     QPixmap picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
 
+    // Makes the box an image button: it shows the picture of `pressed` while the left button is
+    // held on it and that of `released` otherwise (both usually hidden picture boxes of the window).
+    void setPressedLooks(const PictureBox* pressed, const PictureBox* released);
+
 signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
     void mouseReleased(Qt::MouseButton button, QPoint position);

@@ -19,6 +19,14 @@ constexpr int pixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
+// A control's place on its container as a layout gives it.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
@@ -26,6 +34,10 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 // Places a control on its container (or a window on the screen) by its layout in twips.
 inline void placeByTwips(QWidget& widget, int left, int top, int width, int height) {
     widget.setGeometry(twipsRect(left, top, width, height));
+}
+
+inline void placeByTwips(QWidget& widget, const TwipsRect& place) {
+    placeByTwips(widget, place.left, place.top, place.width, place.height);
 }
 
 } // namespace quillo

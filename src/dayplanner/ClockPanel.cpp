@@ -1,5 +1,6 @@
 #include "dayplanner/ClockPanel.h"
 
+#include "common/ControlFactory.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "dayplanner/ClockRules.h"
@@ -24,14 +25,14 @@ constexpr int kSmallestPoints = 6;
 } // namespace
 
 ClockPanel::ClockPanel(QWidget* strip, QObject* parent)
-    : QObject(parent), Command5(new QPushButton(strip)), aclock(new PictureBox(strip)),
+    : QObject(parent),
+      Command5(ControlFactory::make<QPushButton>(strip, QStringLiteral("Command5"),
+                                                 {kClockLeft, kClockTop, kClockWidth, kClockHeight})),
+      aclock(ControlFactory::make<PictureBox>(strip, QStringLiteral("aclock"), {6360, 120, 360, 480})),
       Timer1(new QTimer(this)), beepPacer_(new QTimer(this)) {
-    Command5->setObjectName(QStringLiteral("Command5"));
     setClockWidth(kClockWidth);
     connect(Command5, &QPushButton::clicked, this, &ClockPanel::Command5_Click);
 
-    aclock->setObjectName(QStringLiteral("aclock"));
-    placeByTwips(*aclock, 6360, 120, 360, 480);
     aclock->setPicture(QPixmap(QStringLiteral(":/aclock.png")));
     aclock->hide();
     connect(aclock, &PictureBox::clicked, this, &ClockPanel::aclock_Click);

@@ -14,7 +14,8 @@ class PictureBox;
 
 // The clock on the Day Planner's top strip: the time button that also sets the alarm, the alarm
 // icon and the 9-second tick that drives the clock, the 1:01 PM jump, the roll-over and the alarm.
-// The window owns the plan, so the panel only says when the jump and the roll-over are due.
+// The window owns the plan, so the panel only says when the jump and the roll-over are due. Its
+// controls are found by their object names ("Command5", "aclock", "Timer1").
 class ClockPanel : public QObject {
     Q_OBJECT
 
@@ -43,10 +44,9 @@ public:
     void Command5_Click();
     void aclock_Click();
 
-    QPushButton* Command5; // the clock display; clicking it sets the alarm
-    PictureBox* aclock;    // the alarm icon, shown while the alarm has gone off
-    QTimer* Timer1;        // the clock tick
-    QString AlarmText;     // the alarm time as typed; empty = no alarm
+    // The alarm time as typed ("7:30 am"); empty = no alarm.
+    QString alarmText() const { return AlarmText; }
+    void setAlarmText(const QString& text) { AlarmText = text; }
 
 signals:
     // The caption reads " 1:01 pm": the schedule is to show the afternoon.
@@ -55,6 +55,11 @@ signals:
     void rollOverDue();
 
 private:
+    QPushButton* Command5; // the clock display; clicking it sets the alarm
+    PictureBox* aclock;    // the alarm icon, shown while the alarm has gone off
+    QTimer* Timer1;        // the clock tick
+    QString AlarmText;     // the alarm time as typed; empty = no alarm
+
     void showTime();
     void fitCaption();
     void setClockWidth(int twips);

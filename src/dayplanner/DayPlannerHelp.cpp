@@ -1,23 +1,16 @@
 #include "dayplanner/DayPlannerHelp.h"
 
-#include "app/Globals.h"
-
 #include <QStringList>
 
 namespace quillo {
 
 const QString DayPlannerHelp::kCaption = QStringLiteral(" Day Planner Information");
 
-namespace {
-
-void topic(int index, const QString& title, const QStringList& paragraphs = {}) {
-    HelpTitles[index] = title;
-    HelpTexts[index] = paragraphs.join(QStringLiteral("\r\n\r\n"));
-}
-
-} // namespace
-
-void DayPlannerHelp::fill() {
+void DayPlannerHelp::fill(HelpTextArray& titles, HelpTextArray& texts, qint16& count) {
+    auto topic = [&](int index, const QString& title, const QStringList& paragraphs = {}) {
+        titles[std::size_t(index)] = title;
+        texts[std::size_t(index)] = paragraphs.join(QStringLiteral("\r\n\r\n"));
+    };
     topic(0, QStringLiteral("How to ...(click on arrow to see list)--->"));
     topic(1, QStringLiteral("use the TASK LIST"),
           {QStringLiteral(
@@ -150,7 +143,7 @@ void DayPlannerHelp::fill() {
            QStringLiteral(
                "Your tasks, schedule and Tools list are saved on the way out. The diary is written only "
                "when the Diary menu says so.")});
-    HelpCount = 18;
+    count = 18;
 }
 
 } // namespace quillo

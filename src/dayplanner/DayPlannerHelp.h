@@ -1,5 +1,7 @@
 #pragma once
 
+#include "help/HelpTopics.h"
+
 #include <QString>
 
 namespace quillo {
@@ -9,8 +11,9 @@ class DayPlannerHelp {
 public:
     static const QString kCaption;
 
-    // Puts the 19 topics into HelpTitles and HelpTexts and sets HelpCount to the last index.
-    static void fill();
+    // Puts the 19 topics into the help arrays (the window passes HelpTitles, HelpTexts and
+    // HelpCount) and sets the count to the last index.
+    static void fill(HelpTextArray& titles, HelpTextArray& texts, qint16& count);
 };
 
 } // namespace quillo

@@ -4,10 +4,13 @@
 #include "calendar/AppointmentStore.h"
 #include "calendar/CalendarWindow.h"
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
 #include "common/DateTexts.h"
 #include "common/DayNumber.h"
 #include "common/ErrorMessages.h"
 #include "common/Frames.h"
+#include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "dayplanner/ClockPanel.h"
@@ -26,7 +29,6 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
@@ -50,17 +52,14 @@ QPixmap icon(const QString& name) {
 }
 } // namespace
 
-DayPlannerWindow::DayPlannerWindow(QWidget* parent) : QMainWindow(parent) {
+DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("DAY PLANNER"));
     setWindowIcon(icon(QStringLiteral("quillo")));
 
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form1Surface"));
-    form->setAutoFillBackground(true);
-    QPalette palette = form->palette();
-    palette.setColor(QPalette::Window, standardColor(kLightGray));
-    form->setPalette(palette);
+    ControlColors::setBackColor(*form, kLightGray);
     form->setMinimumSize(twipsToPixels(9600), twipsToPixels(6700));
     setCentralWidget(form);
 
@@ -85,9 +84,7 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : QMainWindow(parent) {
         TopSlot = kMaxTopSlot;
         ShowScheduleRows();
     });
-    connect(clock_, &ClockPanel::rollOverDue, this, &DayPlannerWindow::Timer1_RollOver);
-
-    Form_Load();
+    connect(clock_, &ClockPanel::rollOverDue, this, &DayPlannerWindow::rollOverToNewDay);
 }
 
 DayPlannerWindow::~DayPlannerWindow() {
@@ -137,29 +134,18 @@ PictureBox* DayPlannerWindow::hiddenImage(const QString& name, const QString& im
     return box;
 }
 
-PictureBox* DayPlannerWindow::makeIcon(const QString& name, int left, int top, int width, int height,
+PictureBox* DayPlannerWindow::makeIcon(const QString& name, const TwipsRect& place,
                                        const PictureBox* pressedFrom, const PictureBox* releasedFrom,
                                        void (DayPlannerWindow::*onClick)()) {
-    auto* box = new PictureBox(Picture2);
-    box->setObjectName(name);
-    box->setBackColor(standardColor(kLightGray));
-    placeByTwips(*box, left, top, width, height);
-    box->setPicture(releasedFrom->picture());
-    connect(box, &PictureBox::mousePressed, box, [box, pressedFrom](Qt::MouseButton button, QPoint) {
-        if (button == Qt::LeftButton)
-            box->setPicture(pressedFrom->picture());
-    });
-    connect(box, &PictureBox::mouseReleased, box,
-            [box, releasedFrom](Qt::MouseButton, QPoint) { box->setPicture(releasedFrom->picture()); });
+    auto* box = ControlFactory::make<PictureBox>(Picture2, name, place);
+    box->setPressedLooks(pressedFrom, releasedFrom);
     connect(box, &PictureBox::clicked, this, onClick);
     return box;
 }
 
 void DayPlannerWindow::buildStrip() {
-    Picture2 = new PictureBox(centralWidget());
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setBackColor(standardColor(kLightGray));
-    placeByTwips(*Picture2, 90, 90, 9405, 690);
+    Picture2 =
+        ControlFactory::make<PictureBox>(centralWidget(), QStringLiteral("Picture2"), {90, 90, 9405, 690});
 
     apcalup = hiddenImage(QStringLiteral("apcalup"), QStringLiteral("apcal-raised"));
     apcaldn = hiddenImage(QStringLiteral("apcaldn"), QStringLiteral("apcal-sunken"));
@@ -173,15 +159,15 @@ void DayPlannerWindow::buildStrip() {
     noteup = hiddenImage(QStringLiteral("noteup"), QStringLiteral("note-raised"));
     notedn = hiddenImage(QStringLiteral("notedn"), QStringLiteral("note-sunken"));
 
-    apcal = makeIcon(QStringLiteral("apcal"), 60, 105, 495, 480, apcaldn, apcalup,
+    apcal = makeIcon(QStringLiteral("apcal"), {60, 105, 495, 480}, apcaldn, apcalup,
                      &DayPlannerWindow::calen_Click);
-    proj =
-        makeIcon(QStringLiteral("proj"), 600, 105, 495, 480, projup, projdn, &DayPlannerWindow::tomast_Click);
-    trac = makeIcon(QStringLiteral("trac"), 1140, 105, 495, 480, tracdn, tracup,
+    proj = makeIcon(QStringLiteral("proj"), {600, 105, 495, 480}, projup, projdn,
+                    &DayPlannerWindow::tomast_Click);
+    trac = makeIcon(QStringLiteral("trac"), {1140, 105, 495, 480}, tracdn, tracup,
                     &DayPlannerWindow::ideapic_Click);
-    ToCalls = makeIcon(QStringLiteral("ToCalls"), 8310, 90, 525, 510, phonedn, phoneup,
+    ToCalls = makeIcon(QStringLiteral("ToCalls"), {8310, 90, 525, 510}, phonedn, phoneup,
                        &DayPlannerWindow::ToCalls_Click);
-    remrem = makeIcon(QStringLiteral("remrem"), 8850, 90, 540, 510, notedn, noteup,
+    remrem = makeIcon(QStringLiteral("remrem"), {8850, 90, 540, 510}, notedn, noteup,
                       &DayPlannerWindow::remrem_Click);
     apcal->setToolTip(QStringLiteral("Appointment Calendar"));
     proj->setToolTip(QStringLiteral("Project Planner"));
@@ -189,40 +175,37 @@ void DayPlannerWindow::buildStrip() {
     ToCalls->setToolTip(QStringLiteral("Calls planned for today"));
     remrem->setToolTip(QStringLiteral("Quick Notes"));
 
-    Command4 = new QPushButton(Picture2);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    placeByTwips(*Command4, 2370, 105, 2985, 495);
+    Command4 =
+        ControlFactory::make<QPushButton>(Picture2, QStringLiteral("Command4"), {2370, 105, 2985, 495});
     QFont dateFont = Command4->font();
     dateFont.setPointSize(12);
     dateFont.setBold(true);
     Command4->setFont(dateFont);
     connect(Command4, &QPushButton::clicked, this, &DayPlannerWindow::Command4_Click);
 
-    printsday = new QPushButton(QStringLiteral("P&rint"), Picture2);
-    printsday->setObjectName(QStringLiteral("printsday"));
-    placeByTwips(*printsday, 7560, 345, 705, 255);
+    printsday = ControlFactory::make<QPushButton>(Picture2, QStringLiteral("printsday"),
+                                                  {7560, 345, 705, 255}, QStringLiteral("P&rint"));
     connect(printsday, &QPushButton::clicked, this, &DayPlannerWindow::printsday_Click);
 
     clock_ = new ClockPanel(Picture2, this);
 }
 
-bool DayPlannerWindow::Form_Load() {
+DayPlannerWindow::Load DayPlannerWindow::Form_Load() {
     HourglassGuard hourglass;
     setWindowState(windowState() | Qt::WindowMaximized);
     ScheduleTimes::fill(TimeLabels);
     TopSlot = 0;
     Picture6->showRows();
-    if (!LoadDayPlan()) {
-        loadFailed_ = true;
-        return false;
-    }
+    if (!LoadDayPlan())
+        return Load::GiveUp;
     Picture1->drawFrames();
     Picture6->drawFrames();
-    Picture2->setAutoRedraw(true);
-    SinkBox(*Picture2, kSingleRing);
-    Picture2->setAutoRedraw(false);
+    {
+        PersistentDrawing persistent(*Picture2);
+        SinkBox(*Picture2, kSingleRing);
+    }
     clock_->start();
-    return true;
+    return Load::GoOn;
 }
 
 bool DayPlannerWindow::LoadDayPlan() {
@@ -307,7 +290,7 @@ bool DayPlannerWindow::SaveDayPlan() {
     return ok;
 }
 
-void DayPlannerWindow::Timer1_RollOver() {
+void DayPlannerWindow::rollOverToNewDay() {
     // The clock keeps ticking while a box of the roll-over waits for the user.
     if (rollingOver_)
         return;
@@ -323,9 +306,9 @@ void DayPlannerWindow::Timer1_RollOver() {
         TodayLoaded.fill(QString());
         Picture6->showRows();
         if (!LoadDayPlan()) {
-            loadFailed_ = true;
+            // As at start: the new day's plan cannot be read, so the program ends writing nothing.
             rollingOver_ = false;
-            close();
+            WindowRegistry::unloadWithoutSaving(this);
             return;
         }
     }
@@ -348,35 +331,26 @@ void DayPlannerWindow::sav_Click() {
     SaveDayPlan();
 }
 
-bool DayPlannerWindow::saveBeforeQuit() {
+bool DayPlannerWindow::Form_Unload() {
+    // The calendar's copy of today lands before the plan's, never after it.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>()) {
+        calendar->endWithProgram();
+        WindowRegistry::unload(calendar);
+    }
     if (SaveDayPlan())
         return true;
     return dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation,
                                 MsgResult::No) == MsgResult::Yes;
 }
 
-void DayPlannerWindow::endProgram() {
-    ending_ = true;
+void DayPlannerWindow::unloaded() {
     WindowRegistry::unloadAll();
-    QCoreApplication::quit();
+    QCoreApplication::exit(loadGaveUp() ? 1 : 0);
 }
 
 // Exit and closing the window are one path: save, then end the program.
 void DayPlannerWindow::exits_Click() {
-    close();
-}
-
-void DayPlannerWindow::closeEvent(QCloseEvent* event) {
-    // The calendar's copy of today lands before the plan's, never after it.
-    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>(); calendar && !loadFailed_)
-        calendar->unloadNow();
-    // A plan that could not be read is never written back.
-    if (!ending_ && !loadFailed_ && !saveBeforeQuit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    endProgram();
+    WindowRegistry::unload(this);
 }
 
 void DayPlannerWindow::trash_Click() {
@@ -414,13 +388,7 @@ void DayPlannerWindow::calen_Click() {
     if (!saved)
         ShowSaveError();
     HourglassGuard hourglass;
-    const bool open = WindowRegistry::loaded<CalendarWindow>() != nullptr;
-    auto& calendar = WindowRegistry::window<CalendarWindow>();
-    if (!open)
-        calendar.Form_Load();
-    calendar.showMaximized();
-    calendar.raise();
-    calendar.activateWindow();
+    WindowRegistry::show<CalendarWindow>(Showing::Maximized);
 }
 
 void DayPlannerWindow::tomast_Click() {
@@ -449,10 +417,12 @@ void DayPlannerWindow::Command4_Click() {
 
 void DayPlannerWindow::totu_Click() {
     HourglassGuard hourglass;
-    DayPlannerHelp::fill();
-    auto& viewer = WindowRegistry::window<HelpViewer>();
-    viewer.setCaption(DayPlannerHelp::kCaption);
-    viewer.showModeless();
+    DayPlannerHelp::fill(HelpTitles, HelpTexts, HelpCount);
+    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>()) {
+        viewer->setCaption(DayPlannerHelp::kCaption);
+        viewer->howtoButton_Click(); // an open viewer shows the topics just put in as well
+    }
+    WindowRegistry::show<HelpViewer>(Showing::Modeless);
 }
 
 void DayPlannerWindow::printsday_Click() {

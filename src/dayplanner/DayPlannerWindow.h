@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Globals.h"
+#include "app/ModuleWindow.h"
+#include "common/Twips.h"
 #include "dayplanner/TaskRow.h"
 
 #include <QDate>
@@ -21,17 +23,20 @@ class TaskListPanel;
 class ToolsMenu;
 
 // The Day Planner `form1`: the hub of the program. It wires the task list, the schedule, the clock
-// and the menus together, loads and saves the day's plan and opens every other module.
-class DayPlannerWindow : public QMainWindow {
+// and the menus together, loads and saves the day's plan and opens every other module. Its load
+// gives up when the plan cannot be read; its unload saves the plan; either way the program ends.
+class DayPlannerWindow : public ModuleWindow<QMainWindow> {
     Q_OBJECT
 
 public:
     explicit DayPlannerWindow(QWidget* parent = nullptr);
     ~DayPlannerWindow() override;
 
-    // Runs the load of the window; false when the plan could not be read and the program ends.
-    bool Form_Load();
-    bool loadFailed() const { return loadFailed_; }
+    Load Form_Load() override;
+    // Exit and closing the window: the plan is saved; after a failed save the user may stay.
+    bool Form_Unload() override;
+    // The program ends with the Day Planner, closing every other window.
+    void unloaded() override;
 
     // What other windows use of the Day Planner.
     QString dateCaption() const;                      // the date bar: "Sunday, Dec 20, 2026"
@@ -62,7 +67,8 @@ public:
     void remrem_Click();
     void Command4_Click();
     void printsday_Click();
-    void Timer1_RollOver();
+    // The clock saw a new date: save the old day's plan and load the new day's.
+    void rollOverToNewDay();
 
     TaskListPanel& taskList() { return *Picture1; }
     SchedulePanel& schedule() { return *Picture6; }
@@ -70,20 +76,13 @@ public:
     ToolsMenu& toolsMenu() { return *tools_; }
     DiaryMenu& diaryMenu() { return *diary_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildStrip();
     void buildMenus();
     PictureBox* hiddenImage(const QString& name, const QString& image);
-    PictureBox* makeIcon(const QString& name, int left, int top, int width, int height,
-                         const PictureBox* pressedFrom, const PictureBox* releasedFrom,
-                         void (DayPlannerWindow::*onClick)());
+    PictureBox* makeIcon(const QString& name, const TwipsRect& place, const PictureBox* pressedFrom,
+                         const PictureBox* releasedFrom, void (DayPlannerWindow::*onClick)());
     void notYetAvailable(const QString& module);
-    // Saves for Exit and closing; false when the user chose to stay after a failed save.
-    bool saveBeforeQuit();
-    void endProgram();
     // Tells an open calendar of a change of today made here.
     void todaySlotChanged(int slot);
     void todayStoredChanged();
@@ -115,8 +114,6 @@ private:
 
     SlotTexts TodayLoaded; // today's texts as read by the last LoadDayPlan
     QDate planDay_;        // the day the plan was loaded for
-    bool loadFailed_ = false;
-    bool ending_ = false;
     bool rollingOver_ = false;
 };
 

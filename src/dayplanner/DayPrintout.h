@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Globals.h"
+#include "calendar/DaySlots.h"
 #include "dayplanner/TaskRow.h"
 
 namespace quillo {
@@ -13,7 +13,7 @@ class DayPrintout {
 public:
     // Prints one document; false when the printer could not finish it.
     static bool print(Printer& printer, const QString& caption, const TaskRows& rows,
-                      const std::array<QString, kScheduleSlots>& timeLabels, const SlotTexts& daySlots);
+                      const TimeLabelTexts& timeLabels, const SlotTexts& daySlots);
 };
 
 } // namespace quillo

@@ -1,13 +1,16 @@
 #include "dayplanner/SchedulePanel.h"
 
+#include "app/Globals.h"
 #include "calendar/AppointmentStore.h"
 #include "common/ColorTable.h"
+#include "common/ControlFactory.h"
 #include "common/DayNumber.h"
 #include "common/DragDrop.h"
+#include "common/EntryBox.h"
 #include "common/ErrorMessages.h"
 #include "common/Frames.h"
+#include "common/PersistentDrawing.h"
 #include "common/Twips.h"
-#include "dayplanner/EntryBox.h"
 #include "dayplanner/TaskListPanel.h"
 #include "platform/Platform.h"
 
@@ -30,52 +33,33 @@ constexpr int skedWidth(int r) {
     return r >= 16 ? 3240 : 3675;
 }
 
-const QString kWindow = QStringLiteral("form1");
-const QString kTasks = QStringLiteral("Text2");
-const QString kRows = QStringLiteral("sked");
-
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
-QPushButton* stripButton(QWidget* strip, const char* name, const QString& caption, int left, int top,
-                         int width) {
-    auto* button = new QPushButton(caption, strip);
-    button->setObjectName(QLatin1String(name));
-    placeByTwips(*button, left, top, width, 255);
-    return button;
-}
+constexpr int kStripButtonHeight = 255;
 
 } // namespace
 
 SchedulePanel::SchedulePanel(QWidget* form, QWidget* strip)
     : PictureBox(form), planDay_(DayNumber::fromDate(clock().now().date())) {
     setObjectName(QStringLiteral("Picture6"));
-    placeByTwips(*this, 4695, 915, 4770, 5655);
+    placeByTwips(*this, {4695, 915, 4770, 5655});
     setBackColor(standardColor(kLightGray));
     connect(this, &PictureBox::clicked, this, &SchedulePanel::Picture6_Click);
 
     for (int r = 0; r < kScheduleRows; ++r) {
-        Text5[r] = new EntryBox(this);
-        Text5[r]->setObjectName(indexed("Text5", r));
+        Text5[r] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("Text5", r),
+                                                  {120, rowTop(r), 690, 315});
         Text5[r]->setReadOnly(true);
         Text5[r]->setFocusPolicy(Qt::NoFocus);
         Text5[r]->setBackColor(kDarkCyan);
-        placeByTwips(*Text5[r], 120, rowTop(r), 690, 315);
 
-        sked[r] = new EntryBox(this);
-        sked[r]->setObjectName(indexed("sked", r));
+        sked[r] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("sked", r),
+                                                 {795, rowTop(r), skedWidth(r), 315});
         sked[r]->setBackColor(kLightCyan);
-        placeByTwips(*sked[r], 795, rowTop(r), skedWidth(r), 315);
         connect(sked[r], &QLineEdit::textChanged, this, [this, r] { sked_Change(r); });
         connect(sked[r], &EntryBox::gotFocus, this, [this, r] { sked_GotFocus(r); });
         connect(sked[r], &EntryBox::lostFocus, this, [this, r] { sked_LostFocus(r); });
         connect(sked[r], &EntryBox::keyDown, this, [this, r](int key) { sked_KeyDown(r, key); });
         DragDrop::makeSource(
-            sked[r],
-            [this, r] {
-                return DragSource{kWindow, kRows, r, sked[r]->text()};
-            },
+            sked[r], [this, r] { return DragSource::from(DragOrigins::kScheduleEntry, r, sked[r]->text()); },
             [] { return TaskListPanel::dragImage(); });
         DragDrop::makeTarget(sked[r], [this, r](const DragSource& source) { sked_DragDrop(r, source); });
     }
@@ -83,23 +67,24 @@ SchedulePanel::SchedulePanel(QWidget* form, QWidget* strip)
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 
-    Picture4 = new PictureBox(this);
-    Picture4->setObjectName(QStringLiteral("Picture4"));
-    placeByTwips(*Picture4, 4005, 4950, 735, 750);
+    Picture4 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture4"), {4005, 4950, 735, 750});
     DragDrop::makeTarget(Picture4, [this](const DragSource& source) { Picture4_DragDrop(source); });
 
-    Delpic = new PictureBox(Picture4);
-    Delpic->setObjectName(QStringLiteral("Delpic"));
-    placeByTwips(*Delpic, 180, 180, 510, 510);
+    Delpic = ControlFactory::make<PictureBox>(Picture4, QStringLiteral("Delpic"), {180, 180, 510, 510});
     Delpic->setPicture(QPixmap(QStringLiteral(":/delarrow.xpm")));
     DragDrop::makeTarget(Delpic, [this](const DragSource& source) { Delpic_DragDrop(source); });
     connect(Delpic, &PictureBox::clicked, this, &SchedulePanel::Delpic_Click);
 
-    skedown = stripButton(strip, "skedown", QStringLiteral("&Top"), 6675, 105, 615);
-    skedup = stripButton(strip, "skedup", QStringLiteral("&Bot."), 6675, 345, 615);
-    skdn = stripButton(strip, "skdn", QStringLiteral("/\\"), 7305, 105, 240);
-    skup = stripButton(strip, "skup", QStringLiteral("\\/"), 7305, 345, 240);
-    Command6 = stripButton(strip, "Command6", QStringLiteral(" Cl&ear "), 7560, 105, 735);
+    skedown = ControlFactory::make<QPushButton>(strip, QStringLiteral("skedown"),
+                                                {6675, 105, 615, kStripButtonHeight}, QStringLiteral("&Top"));
+    skedup = ControlFactory::make<QPushButton>(strip, QStringLiteral("skedup"),
+                                               {6675, 345, 615, kStripButtonHeight}, QStringLiteral("&Bot."));
+    skdn = ControlFactory::make<QPushButton>(strip, QStringLiteral("skdn"),
+                                             {7305, 105, 240, kStripButtonHeight}, QStringLiteral("/\\"));
+    skup = ControlFactory::make<QPushButton>(strip, QStringLiteral("skup"),
+                                             {7305, 345, 240, kStripButtonHeight}, QStringLiteral("\\/"));
+    Command6 = ControlFactory::make<QPushButton>(
+        strip, QStringLiteral("Command6"), {7560, 105, 735, kStripButtonHeight}, QStringLiteral(" Cl&ear "));
     connect(skedown, &QPushButton::clicked, this, &SchedulePanel::skedown_Click);
     connect(skedup, &QPushButton::clicked, this, &SchedulePanel::skedup_Click);
     connect(skdn, &QPushButton::clicked, this, &SchedulePanel::skdn_Click);
@@ -166,13 +151,13 @@ void SchedulePanel::sked_DragDrop(int r, const DragSource& source) {
     if (source.text == sked[r]->text())
         return; // a click drops a box on itself
     sked[r]->setText(source.text);
-    if (source.is(kWindow, kRows) && source.index != r)
+    if (source.is(DragOrigins::kScheduleEntry) && source.index != r)
         eraseRow(source.index); // a move; anything else dropped here is a copy
 }
 
 void SchedulePanel::Delpic_DragDrop(const DragSource& source) {
     // Only schedule entries are deleted here; a task stays in its list.
-    if (source.is(kWindow, kRows))
+    if (source.is(DragOrigins::kScheduleEntry))
         eraseRow(source.index);
 }
 
@@ -241,10 +226,8 @@ void SchedulePanel::setPlanDay(int dayNumber) {
 
 void SchedulePanel::drawFrames() {
     for (PictureBox* box : {static_cast<PictureBox*>(Delpic), static_cast<PictureBox*>(this)}) {
-        const bool wasPersistent = box->autoRedraw();
-        box->setAutoRedraw(true);
+        PersistentDrawing persistent(*box);
         SinkBox(*box, kSingleRing);
-        box->setAutoRedraw(wasPersistent);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Globals.h"
+#include "calendar/DaySlots.h"
 #include "common/DragSource.h"
 #include "common/PictureBox.h"
 
@@ -17,23 +17,13 @@ class EntryBox;
 // Today's schedule `Picture6`: 18 rows of a time box and an entry box showing the slots from
 // `TopSlot` on, a delete target for dragged entries, and the scroll and Clear buttons in the
 // window's top strip. The rows are a view of `TodaySlots`: every change of a box's text is copied
-// into its slot.
+// into its slot. Its controls are found by their object names ("sked_0", "Text5_17", "Delpic").
 class SchedulePanel : public PictureBox {
     Q_OBJECT
 
 public:
     // The panel is placed on `form`; its buttons go on the top strip.
     SchedulePanel(QWidget* form, QWidget* strip);
-
-    std::array<EntryBox*, kScheduleRows> Text5; // the time boxes, read-only
-    std::array<EntryBox*, kScheduleRows> sked;  // the entry boxes, drag sources and drop targets
-    PictureBox* Picture4;                       // the delete target's frame, a drop target itself
-    PictureBox* Delpic;                         // the delete target's arrow icon
-    QPushButton* skedown;                       // "&Top": the start of the day
-    QPushButton* skedup;                        // "&Bot.": the end of the day
-    QPushButton* skdn;                          // "/\": one slot earlier
-    QPushButton* skup;                          // "\/": one slot later
-    QPushButton* Command6;                      // " Cl&ear ": empties today's schedule
 
     void skedown_Click();
     void skedup_Click();
@@ -70,6 +60,16 @@ signals:
     void todaySlotsErased(const QList<int>& erased);
 
 private:
+    std::array<EntryBox*, kScheduleRows> Text5; // the time boxes, read-only
+    std::array<EntryBox*, kScheduleRows> sked;  // the entry boxes, drag sources and drop targets
+    PictureBox* Picture4;                       // the delete target's frame, a drop target itself
+    PictureBox* Delpic;                         // the delete target's arrow icon
+    QPushButton* skedown;                       // "&Top": the start of the day
+    QPushButton* skedup;                        // "&Bot.": the end of the day
+    QPushButton* skdn;                          // "/\": one slot earlier
+    QPushButton* skup;                          // "\/": one slot later
+    QPushButton* Command6;                      // " Cl&ear ": empties today's schedule
+
     void scrollTo(int topSlot);
     // A dragged schedule row erased: its box, its slot and its line in the store at once.
     void eraseRow(int q);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Globals.h"
+#include "calendar/DaySlots.h"
 
 namespace quillo {
 
@@ -9,7 +9,7 @@ namespace quillo {
 class ScheduleTimes {
 public:
     static QString label(int slot);
-    static void fill(std::array<QString, kScheduleSlots>& labels);
+    static void fill(TimeLabelTexts& labels);
 };
 
 } // namespace quillo

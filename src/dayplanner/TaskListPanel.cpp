@@ -1,10 +1,12 @@
 #include "dayplanner/TaskListPanel.h"
 
 #include "common/ColorTable.h"
+#include "common/ControlFactory.h"
 #include "common/DragDrop.h"
+#include "common/EntryBox.h"
 #include "common/Frames.h"
+#include "common/PersistentDrawing.h"
 #include "common/Twips.h"
-#include "dayplanner/EntryBox.h"
 #include "dayplanner/TaskSort.h"
 #include "platform/Platform.h"
 
@@ -22,47 +24,36 @@ constexpr int kLastRow = kTaskRows - 1;
 const QString kNotDone = QStringLiteral("---");
 const QString kDone = QStringLiteral("C");
 
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
 } // namespace
 
 TaskListPanel::TaskListPanel(QWidget* form, QWidget* strip) : PictureBox(form) {
     setObjectName(QStringLiteral("Picture1"));
-    placeByTwips(*this, 105, 930, 4440, 5640);
+    placeByTwips(*this, {105, 930, 4440, 5640});
     setBackColor(standardColor(kLightGray));
 
-    Picture8 = new PictureBox(form);
-    Picture8->setObjectName(QStringLiteral("Picture8"));
+    Picture8 = ControlFactory::make<PictureBox>(form, QStringLiteral("Picture8"), {});
     Picture8->setPicture(dragImage());
     Picture8->hide();
 
     for (int i = 0; i < kTaskRows; ++i) {
-        Clrtskbut[i] = new QPushButton(kNotDone, this);
-        Clrtskbut[i]->setObjectName(indexed("Clrtskbut", i));
+        Clrtskbut[i] = ControlFactory::make<QPushButton>(this, ControlFactory::indexedName("Clrtskbut", i),
+                                                         {180, kRowTops[i], 270, 255}, kNotDone);
         Clrtskbut[i]->setFocusPolicy(Qt::NoFocus);
-        placeByTwips(*Clrtskbut[i], 180, kRowTops[i], 270, 255);
         connect(Clrtskbut[i], &QPushButton::clicked, this, [this, i] { Clrtskbut_Click(i); });
 
-        Text1[i] = new EntryBox(this);
-        Text1[i]->setObjectName(indexed("Text1", i));
-        placeByTwips(*Text1[i], 510, kRowTops[i], 285, 285);
+        Text1[i] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("Text1", i),
+                                                  {510, kRowTops[i], 285, 285});
         connect(Text1[i], &EntryBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
         connect(Text1[i], &EntryBox::lostFocus, this, [this, i] { Text1_LostFocus(i); });
         connect(Text1[i], &EntryBox::keyDown, this, [this, i](int key) { Text1_KeyDown(i, key); });
 
-        Text2[i] = new EntryBox(this);
-        Text2[i]->setObjectName(indexed("Text2", i));
-        placeByTwips(*Text2[i], 870, kRowTops[i], 3435, 285);
+        Text2[i] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("Text2", i),
+                                                  {870, kRowTops[i], 3435, 285});
         connect(Text2[i], &EntryBox::gotFocus, this, [this, i] { Text2_GotFocus(i); });
         connect(Text2[i], &EntryBox::lostFocus, this, [this, i] { Text2_LostFocus(i); });
         connect(Text2[i], &EntryBox::keyDown, this, [this, i](int key) { Text2_KeyDown(i, key); });
         DragDrop::makeSource(
-            Text2[i],
-            [this, i] {
-                return DragSource{QStringLiteral("form1"), QStringLiteral("Text2"), i, Text2[i]->text()};
-            },
+            Text2[i], [this, i] { return DragSource::from(DragOrigins::kTaskText, i, Text2[i]->text()); },
             [this] { return dragIcon(); });
         DragDrop::makeTarget(Text2[i], [this, i](const DragSource& source) { Text2_DragDrop(i, source); });
 
@@ -72,14 +63,12 @@ TaskListPanel::TaskListPanel(QWidget* form, QWidget* strip) : PictureBox(form) {
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 
-    Command3 = new QPushButton(QStringLiteral("C&lear"), strip);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    placeByTwips(*Command3, 1680, 105, 705, 255);
+    Command3 = ControlFactory::make<QPushButton>(strip, QStringLiteral("Command3"), {1680, 105, 705, 255},
+                                                 QStringLiteral("C&lear"));
     connect(Command3, &QPushButton::clicked, this, &TaskListPanel::Command3_Click);
 
-    sort = new QPushButton(QStringLiteral("&Sort"), strip);
-    sort->setObjectName(QStringLiteral("sort"));
-    placeByTwips(*sort, 1680, 345, 705, 255);
+    sort = ControlFactory::make<QPushButton>(strip, QStringLiteral("sort"), {1680, 345, 705, 255},
+                                             QStringLiteral("&Sort"));
     connect(sort, &QPushButton::clicked, this, &TaskListPanel::sort_Click);
 }
 
@@ -235,14 +224,12 @@ bool TaskListPanel::putInFirstEmptyRow(const QString& task) {
 }
 
 void TaskListPanel::drawFrames() {
-    const bool wasPersistent = autoRedraw();
-    setAutoRedraw(true);
+    PersistentDrawing persistent(*this);
     for (int i = 0; i < kTaskRows; ++i) {
         FrameControl(*Text1[i], *this, kSingleRing);
         FrameControl(*Text2[i], *this, kSingleRing);
     }
     SinkBox(*this, kSingleRing);
-    setAutoRedraw(wasPersistent);
 }
 
 QList<QWidget*> TaskListPanel::tabChain() const {

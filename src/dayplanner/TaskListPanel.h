@@ -17,20 +17,14 @@ class EntryBox;
 
 // The day's task list `Picture1`: 14 rows of a done/delete button, a priority box and a task box,
 // with the Clear and Sort buttons in the window's top strip. A row's state (empty, active, done)
-// is shown by its boxes' colours and strike-through, not stored apart.
+// is shown by its boxes' colours and strike-through, not stored apart. Its controls are found by
+// their object names ("Text2_0", "Clrtskbut_13", "Command3").
 class TaskListPanel : public PictureBox {
     Q_OBJECT
 
 public:
     // The panel is placed on `form`; its two buttons go on the top strip.
     TaskListPanel(QWidget* form, QWidget* strip);
-
-    std::array<QPushButton*, kTaskRows> Clrtskbut; // "---" marks the row done, "C" deletes it
-    std::array<EntryBox*, kTaskRows> Text1;        // the priority boxes: "1", "2", "3" or empty
-    std::array<EntryBox*, kTaskRows> Text2;        // the task texts, drag sources
-    QPushButton* Command3;                         // "C&lear": empties the list
-    QPushButton* sort;                             // "&Sort": by priority
-    PictureBox* Picture8;                          // hidden: holds the drag icon
 
     void Clrtskbut_Click(int i);
     void Text1_GotFocus(int i);
@@ -64,6 +58,13 @@ signals:
     void leftDownward();
 
 private:
+    std::array<QPushButton*, kTaskRows> Clrtskbut; // "---" marks the row done, "C" deletes it
+    std::array<EntryBox*, kTaskRows> Text1;        // the priority boxes: "1", "2", "3" or empty
+    std::array<EntryBox*, kTaskRows> Text2;        // the task texts, drag sources
+    QPushButton* Command3;                         // "C&lear": empties the list
+    QPushButton* sort;                             // "&Sort": by priority
+    PictureBox* Picture8;                          // hidden: holds the drag icon
+
     bool isDone(int i) const;
     void setRowColor(int i, int colorNumber);
     void setRowStruck(int i, bool struck);

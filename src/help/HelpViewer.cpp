@@ -1,7 +1,9 @@
 #include "help/HelpViewer.h"
 
 #include "app/Globals.h"
+#include "app/WindowRegistry.h"
 #include "common/ColorTable.h"
+#include "common/ControlColors.h"
 #include "common/Twips.h"
 
 #include <QComboBox>
@@ -12,39 +14,21 @@
 
 namespace quillo {
 
-namespace {
-
-void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
-                QPalette::ColorRole textRole, const QColor& text) {
-    QPalette palette = widget->palette();
-    palette.setColor(backgroundRole, background);
-    palette.setColor(textRole, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-} // namespace
-
 HelpViewer::HelpViewer(const QString& caption, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : ModuleWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Detail"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCaption(caption);
     setFixedSize(twipsToPixels(5685), twipsToPixels(4695));
-    setColours(this, QPalette::Window, standardColor(kLightGray), QPalette::WindowText, Qt::black);
+    ControlColors::setBackColor(*this, kLightGray);
+    ControlColors::setForeColor(*this, Qt::black);
 
     DetailList = new QComboBox(this);
     DetailList->setObjectName(QStringLiteral("DetailList"));
     DetailList->setEditable(false);
     placeByTwips(*DetailList, 120, 120, 5415, 345);
-    {
-        QPalette palette = DetailList->palette();
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-            palette.setColor(role, Qt::white);
-        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-            palette.setColor(role, standardColor(kDarkRed));
-        DetailList->setPalette(palette);
-    }
+    ControlColors::setBackColor(*DetailList, Qt::white);
+    ControlColors::setForeColor(*DetailList, standardColor(kDarkRed));
 
     DetailDisplay = new QPlainTextEdit(this);
     DetailDisplay->setObjectName(QStringLiteral("DetailDisplay"));
@@ -53,7 +37,8 @@ HelpViewer::HelpViewer(const QString& caption, QWidget* parent)
     DetailDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DetailDisplay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     placeByTwips(*DetailDisplay, 120, 600, 5415, 3255);
-    setColours(DetailDisplay, QPalette::Base, standardColor(kDarkBlue), QPalette::Text, Qt::white);
+    ControlColors::setBackColor(*DetailDisplay, kDarkBlue);
+    ControlColors::setForeColor(*DetailDisplay, Qt::white);
 
     howtoButton = new QPushButton(QStringLiteral("&How To's"), this);
     howtoButton->setObjectName(QStringLiteral("howtoButton"));
@@ -75,29 +60,24 @@ HelpViewer::HelpViewer(const QString& caption, QWidget* parent)
     connect(DetailList, &QComboBox::currentIndexChanged, this, &HelpViewer::DetailList_Click);
     connect(howtoButton, &QPushButton::clicked, this, &HelpViewer::howtoButton_Click);
     connect(Command2, &QPushButton::clicked, this, &HelpViewer::Command2_Click);
-
-    Form_Load();
 }
 
 void HelpViewer::setCaption(const QString& caption) {
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Help") : caption);
 }
 
-void HelpViewer::showModal() {
-    howtoButton_Click();
-    exec();
-}
-
-void HelpViewer::showModeless() {
-    howtoButton_Click();
-    show();
-    raise();
-    activateWindow();
-}
-
-void HelpViewer::Form_Load() {
+HelpViewer::Load HelpViewer::Form_Load() {
     move(twipsToPixels(1755), twipsToPixels(1545));
     howtoButton_Click();
+    return Load::GoOn;
+}
+
+bool HelpViewer::Form_Unload() {
+    for (int i = 0; i <= HelpCount && i < kHelpEntries; ++i) {
+        HelpTitles[i].clear();
+        HelpTexts[i].clear();
+    }
+    return true;
 }
 
 void HelpViewer::howtoButton_Click() {
@@ -114,15 +94,12 @@ void HelpViewer::DetailList_Click(int index) {
 }
 
 void HelpViewer::Command2_Click() {
-    for (int i = 0; i <= HelpCount && i < kHelpEntries; ++i) {
-        HelpTitles[i].clear();
-        HelpTexts[i].clear();
-    }
-    done(QDialog::Accepted);
+    setResult(QDialog::Accepted);
+    WindowRegistry::unload(this);
 }
 
 void HelpViewer::reject() {
-    Command2_Click();
+    WindowRegistry::unload(this);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

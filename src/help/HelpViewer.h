@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ModuleWindow.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -11,26 +13,23 @@ namespace quillo {
 
 // The help viewer `Detail`: the topics a module put into HelpTitles and HelpTexts (0 to HelpCount),
 // a drop-down list of titles and the chosen topic's text below. "Put Away" empties the topics and
-// closes the viewer, which is then destroyed.
-class HelpViewer : public QDialog {
+// unloads the viewer. Modules show it through the WindowRegistry: modal, or modeless from the Day
+// Planner.
+class HelpViewer : public ModuleWindow<QDialog> {
     Q_OBJECT
 public:
     explicit HelpViewer(const QString& caption = {}, QWidget* parent = nullptr);
 
     void setCaption(const QString& caption); // "Help" when empty
 
-    // Shows the viewer and waits until it is put away (the Project Planner, the Contact Tracker and
-    // the Appointment Calendar), or shows it and returns at once (the Day Planner).
-    void showModal();
-    void showModeless();
-
-    void Form_Load();
+    Load Form_Load() override;
+    // However the viewer goes (Put Away or the window manager), the topics never outlive it.
+    bool Form_Unload() override;
     void howtoButton_Click();
     void DetailList_Click(int index);
     void Command2_Click();
 
-    // The window has no close box: a close through the window manager puts the viewer away as well,
-    // so the topics never outlive it.
+    // A dialog's own way out (reject) puts the viewer away as well.
     void reject() override;
 
 protected:

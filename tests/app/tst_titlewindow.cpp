@@ -38,7 +38,8 @@ private:
 };
 
 void tst_TitleWindow::placeAndTimers() {
-    TitleWindow title({});
+    TitleWindow title([] {});
+    title.Form_Load();
     QCOMPARE(title.objectName(), QStringLiteral("QORTITLE"));
     QVERIFY(title.isWindow());
     QVERIFY(title.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -74,7 +75,8 @@ void tst_TitleWindow::blinking() {
     QFETCH(int, ticks);
     QFETCH(QColor, circle);
     QFETCH(QColor, bar);
-    TitleWindow title({});
+    TitleWindow title([] {});
+    title.Form_Load();
     for (int i = 0; i < ticks; ++i)
         title.Timer2_Timer();
     QCOMPARE(title.shape1Color(), circle);
@@ -85,7 +87,8 @@ void tst_TitleWindow::blinking() {
 }
 
 void tst_TitleWindow::borderSurvivesCoverAndUncover() {
-    TitleWindow title({});
+    TitleWindow title([] {});
+    title.Form_Load();
     QVERIFY(test::showExposed(title));
     const QImage before = test::shownImage(title);
 
@@ -111,6 +114,7 @@ void tst_TitleWindow::timer1ShowsMainWindowAndUnloads() {
         hourglass =
             QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
+    title->Form_Load();
     QVERIFY(test::showExposed(*title));
     auto* timer1 = title->findChild<QTimer*>(QStringLiteral("Timer1"));
     auto* timer2 = title->findChild<QTimer*>(QStringLiteral("Timer2"));
@@ -128,7 +132,8 @@ void tst_TitleWindow::timer1ShowsMainWindowAndUnloads() {
 
 // Whatever the user does, the main window follows after five seconds.
 void tst_TitleWindow::userCannotCloseIt() {
-    TitleWindow title({});
+    TitleWindow title([] {});
+    title.Form_Load();
     QVERIFY(test::showExposed(title));
     QVERIFY(!title.close());
     QVERIFY(title.isVisible());

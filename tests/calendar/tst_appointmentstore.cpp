@@ -36,7 +36,7 @@ QByteArray record(int day, int slot, const char* text) {
 
 } // namespace
 
-class TestAppointmentStore : public QObject {
+class tst_AppointmentStore : public QObject {
     Q_OBJECT
 private slots:
     void loadDay_data() {
@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppointmentStore)
+QTEST_GUILESS_MAIN(tst_AppointmentStore)
 #include "tst_appointmentstore.moc"

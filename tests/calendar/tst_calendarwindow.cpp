@@ -8,11 +8,9 @@
 #include "calendar/RecurDialog.h"
 #include "common/ColorTable.h"
 #include "common/DayNumber.h"
+#include "common/EntryBox.h"
 #include "dayplanner/DayPlannerWindow.h"
-#include "dayplanner/EntryBox.h"
-#include "dayplanner/SchedulePanel.h"
-#include "support/TempWorkDir.h"
-#include "support/TestPlatform.h"
+#include "support/WindowFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +20,10 @@
 #include <memory>
 
 using namespace quillo;
+using quillo::test::findControl;
 using quillo::test::TempWorkDir;
 using quillo::test::TestPlatform;
+using quillo::test::WindowFixture;
 
 namespace {
 
@@ -84,32 +84,30 @@ private:
         calendar_->GoToBut_Click();
     }
 
-    std::unique_ptr<TempWorkDir> dir_;
-    std::unique_ptr<TestPlatform> platform_;
+    std::unique_ptr<WindowFixture<CalendarWindow>> fixture_;
+    TempWorkDir* dir_ = nullptr;
+    TestPlatform* platform_ = nullptr;
     CalendarWindow* calendar_ = nullptr;
 };
 
 void CalendarWindowTest::init() {
-    platform_.reset();
-    dir_.reset();
-    dir_ = std::make_unique<TempWorkDir>();
-    platform_ = std::make_unique<TestPlatform>();
+    fixture_.reset();
+    fixture_ = std::make_unique<WindowFixture<CalendarWindow>>();
+    dir_ = &fixture_->dir;
+    platform_ = &fixture_->platform;
     platform_->clock.set(kToday, QTime(9, 0));
-    TodaySlots.fill(QString());
-    ShownDay = 0;
 }
 
 void CalendarWindowTest::cleanup() {
     QCOMPARE(platform_->dialogs.pending(), 0);
-    WindowRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fixture_.reset();
     calendar_ = nullptr;
 }
 
 CalendarWindow& CalendarWindowTest::open() {
-    calendar_ = &WindowRegistry::window<CalendarWindow>();
-    calendar_->Form_Load();
-    calendar_->show();
+    calendar_ = fixture_->open();
+    if (!calendar_)
+        qFatal("the calendar did not open");
     return *calendar_;
 }
 
@@ -428,30 +426,29 @@ void CalendarWindowTest::failedSaveStaysOnTheDay() {
 
 void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
     dir_->write("apcal.dat", record(D, 0, "Run"));
-    auto& dayPlanner = WindowRegistry::window<DayPlannerWindow>();
-    dayPlanner.show();
+    auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
     dayPlanner.calen_Click();
     calendar_ = WindowRegistry::loaded<CalendarWindow>();
     QVERIFY(calendar_);
-    auto& rows = dayPlanner.schedule();
+    const auto row = [&](int r) { return findControl<EntryBox>(dayPlanner, "sked", r); };
 
     QTest::keyClicks(slot(2), "Lunch");
-    QCOMPARE(rows.sked[2]->text(), QString("Lunch"));
-    QTest::keyClicks(rows.sked[5], "Bank");
+    QCOMPARE(row(2)->text(), QString("Lunch"));
+    QTest::keyClicks(row(5), "Bank");
     QCOMPARE(slot(5)->text(), QString("Bank"));
     calendar_->Command2_Click();
     QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
     QVERIFY(dayPlanner.SaveTodaySlots()); // the calendar's save is what the store holds
     QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
 
-    rows.sked[5]->setText("Bank at 3");
+    row(5)->setText("Bank at 3");
     QVERIFY(dayPlanner.SaveTodaySlots());
     calendar_->Command2_Click();
     QTest::keyClicks(slot(7), "Tea");
     calendar_->Picture6_DragDrop(slotSource(2));
-    QCOMPARE(rows.sked[2]->text(), QString());
+    QCOMPARE(row(2)->text(), QString());
     calendar_->close(); // its close box: the shown day is saved and the rows show it
-    QCOMPARE(rows.sked[7]->text(), QString("Tea"));
+    QCOMPARE(row(7)->text(), QString("Tea"));
     const QByteArray expected = record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank") +
                                 record(D, 5, "Bank at 3") + record(D, 2, " ") + record(D, 7, "Tea");
     QCOMPARE(dir_->read("apcal.dat"), expected);
@@ -460,7 +457,7 @@ void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
 }
 
 void CalendarWindowTest::helpTopics() {
-    CalendarHelp::fill();
+    CalendarHelp::fill(HelpTitles, HelpTexts, HelpCount);
     QCOMPARE(HelpCount, 13);
     QCOMPARE(HelpTitles[0], QString("How to ..."));
     QCOMPARE(HelpTexts[0], QString());

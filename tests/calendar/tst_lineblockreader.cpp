@@ -5,7 +5,7 @@
 
 using namespace quillo;
 
-class TestLineBlockReader : public QObject {
+class tst_LineBlockReader : public QObject {
     Q_OBJECT
 private slots:
     // Tiny blocks put line ends, CR LF pairs and whole lines across block boundaries; whatever the
@@ -38,5 +38,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLineBlockReader)
+QTEST_GUILESS_MAIN(tst_LineBlockReader)
 #include "tst_lineblockreader.moc"

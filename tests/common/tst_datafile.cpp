@@ -8,7 +8,7 @@
 using namespace quillo;
 using quillo::test::TempWorkDir;
 
-class TestDataFile : public QObject {
+class tst_DataFile : public QObject {
     Q_OBJECT
 private slots:
     void findsAnyLetterCase() {
@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDataFile)
+QTEST_GUILESS_MAIN(tst_DataFile)
 #include "tst_datafile.moc"

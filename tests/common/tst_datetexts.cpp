@@ -6,7 +6,7 @@
 
 using namespace quillo;
 
-class TestDateTexts : public QObject {
+class tst_DateTexts : public QObject {
     Q_OBJECT
 private slots:
     // The names must not follow whatever locale the program runs under.
@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateTexts)
+QTEST_GUILESS_MAIN(tst_DateTexts)
 #include "tst_datetexts.moc"

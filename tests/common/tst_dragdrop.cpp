@@ -9,7 +9,7 @@
 using quillo::DragDrop;
 using quillo::DragSource;
 
-class DragDropTest : public QObject {
+class tst_DragDrop : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void payloadRoundTrips();
@@ -17,7 +17,7 @@ private Q_SLOTS:
     void pressOnSourceDropsOnItself();
 };
 
-void DragDropTest::payloadRoundTrips() {
+void tst_DragDrop::payloadRoundTrips() {
     const DragSource source{"form1", "sked", 3, "Dentist, 9:00"};
     std::unique_ptr<QMimeData> mime(DragDrop::toMime(source));
     QCOMPARE(DragDrop::fromMime(mime.get()), std::optional<DragSource>(source));
@@ -28,7 +28,7 @@ void DragDropTest::payloadRoundTrips() {
     QVERIFY(!DragDrop::fromMime(&plain).has_value());
 }
 
-void DragDropTest::dropReachesHandlerAndForeignDropsAreRefused() {
+void tst_DragDrop::dropReachesHandlerAndForeignDropsAreRefused() {
     QLineEdit box;
     box.setText("kept");
     QList<DragSource> dropped;
@@ -56,7 +56,7 @@ void DragDropTest::dropReachesHandlerAndForeignDropsAreRefused() {
     QCOMPARE(box.text(), QString("kept"));
 }
 
-void DragDropTest::pressOnSourceDropsOnItself() {
+void tst_DragDrop::pressOnSourceDropsOnItself() {
     QLineEdit box;
     box.setText("Dentist");
     QList<DragSource> dropped;
@@ -73,5 +73,5 @@ void DragDropTest::pressOnSourceDropsOnItself() {
     QCOMPARE(dropped.size(), 1);
 }
 
-QTEST_MAIN(DragDropTest)
+QTEST_MAIN(tst_DragDrop)
 #include "tst_dragdrop.moc"

@@ -13,7 +13,7 @@ static QStringList readAllItems(const QByteArray& bytes) {
     return items;
 }
 
-class TestQuotedFields : public QObject {
+class tst_QuotedFields : public QObject {
     Q_OBJECT
 private slots:
     void reader_data() {
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuotedFields)
+QTEST_GUILESS_MAIN(tst_QuotedFields)
 #include "tst_quotedfields.moc"

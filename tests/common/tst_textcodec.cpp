@@ -4,7 +4,7 @@
 
 using namespace quillo;
 
-class TestTextCodec : public QObject {
+class tst_TextCodec : public QObject {
     Q_OBJECT
 private slots:
     void decodeLine_data() {
@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextCodec)
+QTEST_GUILESS_MAIN(tst_TextCodec)
 #include "tst_textcodec.moc"

@@ -1,6 +1,7 @@
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "dayplanner/ClockPanel.h"
+#include "support/FindControl.h"
 #include "support/TestPlatform.h"
 
 #include <QFontMetrics>
@@ -42,15 +43,20 @@ struct Fixture {
         platform.clock.set(date, time);
         panel.Timer1_Timer();
     }
-    int clockWidth() const { return panel.Command5->width(); }
+    QPushButton* command5() const { return quillo::test::findControl<QPushButton>(strip, "Command5"); }
+    quillo::PictureBox* aclock() const {
+        return quillo::test::findControl<quillo::PictureBox>(strip, "aclock");
+    }
+    QTimer* timer1() const { return quillo::test::findControl<QTimer>(panel, "Timer1"); }
+    int clockWidth() const { return command5()->width(); }
     // The time is drawn whole, not cut off by the button's edge.
     bool captionFits() const {
-        return QFontMetrics(panel.Command5->font()).horizontalAdvance(panel.caption()) < clockWidth();
+        return QFontMetrics(command5()->font()).horizontalAdvance(panel.caption()) < clockWidth();
     }
 };
 } // namespace
 
-class ClockPanelTest : public QObject {
+class tst_ClockPanel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startShowsTheTimeAtOnce();
@@ -65,22 +71,22 @@ private Q_SLOTS:
     void settingTheAlarm();
 };
 
-void ClockPanelTest::startShowsTheTimeAtOnce() {
+void tst_ClockPanel::startShowsTheTimeAtOnce() {
     Fixture f;
     f.platform.clock.set(kDay, QTime(13, 1));
-    f.panel.AlarmText = "1:01 pm";
+    f.panel.setAlarmText("1:01 pm");
     QSignalSpy jumped(&f.panel, &ClockPanel::afternoonJump);
     f.panel.start();
     QCOMPARE(f.panel.caption(), QString(" 1:01 pm"));
-    QCOMPARE(f.panel.Command5->font().pointSize(), 12);
-    QVERIFY(f.panel.Timer1->isActive());
-    QCOMPARE(f.panel.Timer1->interval(), 9000);
+    QCOMPARE(f.command5()->font().pointSize(), 12);
+    QVERIFY(f.timer1()->isActive());
+    QCOMPARE(f.timer1()->interval(), 9000);
     // The jump and the alarm wait for the tick.
     QCOMPARE(jumped.count(), 0);
     QVERIFY(!f.panel.isRinging());
 }
 
-void ClockPanelTest::tickShowsTimeAndJumpsAtOneOhOne_data() {
+void tst_ClockPanel::tickShowsTimeAndJumpsAtOneOhOne_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("jumps");
@@ -91,7 +97,7 @@ void ClockPanelTest::tickShowsTimeAndJumpsAtOneOhOne_data() {
     QTest::newRow("after the jump") << QTime(13, 2) << " 1:02 pm" << 0;
 }
 
-void ClockPanelTest::tickShowsTimeAndJumpsAtOneOhOne() {
+void tst_ClockPanel::tickShowsTimeAndJumpsAtOneOhOne() {
     QFETCH(QTime, time);
     QFETCH(QString, caption);
     QFETCH(int, jumps);
@@ -100,13 +106,13 @@ void ClockPanelTest::tickShowsTimeAndJumpsAtOneOhOne() {
     QSignalSpy rolled(&f.panel, &ClockPanel::rollOverDue);
     f.tickAt(kDay, time);
     QCOMPARE(f.panel.caption(), caption);
-    QVERIFY(f.panel.Command5->font().pointSize() <= 12);
+    QVERIFY(f.command5()->font().pointSize() <= 12);
     QVERIFY(f.captionFits());
     QCOMPARE(jumped.count(), jumps);
     QCOMPARE(rolled.count(), 0);
 }
 
-void ClockPanelTest::alarmRingsOnlyWhenWrittenLikeTheClock_data() {
+void tst_ClockPanel::alarmRingsOnlyWhenWrittenLikeTheClock_data() {
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<bool>("rings");
     QTest::newRow("as the clock shows it") << "1:05 pm" << true;
@@ -116,11 +122,11 @@ void ClockPanelTest::alarmRingsOnlyWhenWrittenLikeTheClock_data() {
     QTest::newRow("no alarm") << "" << false;
 }
 
-void ClockPanelTest::alarmRingsOnlyWhenWrittenLikeTheClock() {
+void tst_ClockPanel::alarmRingsOnlyWhenWrittenLikeTheClock() {
     QFETCH(QString, alarm);
     QFETCH(bool, rings);
     Fixture f;
-    f.panel.AlarmText = alarm;
+    f.panel.setAlarmText(alarm);
     f.tickAt(kDay, QTime(13, 5, 20));
     QCOMPARE(f.panel.isRinging(), rings);
     f.panel.flushBeeps();
@@ -135,9 +141,9 @@ void ClockPanelTest::alarmRingsOnlyWhenWrittenLikeTheClock() {
     QCOMPARE(f.panel.aclockVisible(), rings);
 }
 
-void ClockPanelTest::ringIsPacedAndRestartsRatherThanPilesUp() {
+void tst_ClockPanel::ringIsPacedAndRestartsRatherThanPilesUp() {
     Fixture f;
-    f.panel.AlarmText = "7:30 am";
+    f.panel.setAlarmText("7:30 am");
     f.tickAt(kDay, QTime(7, 30, 1));
     // The tick returns at once: the beeps come from the event loop, the window stays responsive.
     QCOMPARE(f.platform.beeper.beeps, 0);
@@ -151,14 +157,14 @@ void ClockPanelTest::ringIsPacedAndRestartsRatherThanPilesUp() {
     QCOMPARE(f.platform.beeper.beeps, sounded + 72);
 }
 
-void ClockPanelTest::clickingTheAlarmIconSilencesIt() {
+void tst_ClockPanel::clickingTheAlarmIconSilencesIt() {
     Fixture f;
-    f.panel.AlarmText = "7:30 am";
+    f.panel.setAlarmText("7:30 am");
     f.tickAt(kDay, QTime(7, 30, 1));
-    QVERIFY(!f.panel.aclock->picture().isNull());
-    QTest::mouseClick(f.panel.aclock, Qt::LeftButton);
+    QVERIFY(!f.aclock()->picture().isNull());
+    QTest::mouseClick(f.aclock(), Qt::LeftButton);
     QVERIFY(!f.panel.aclockVisible());
-    QVERIFY(f.panel.AlarmText.isEmpty());
+    QVERIFY(f.panel.alarmText().isEmpty());
     QCOMPARE(f.clockWidth(), twipsToPixels(1365));
     QVERIFY(!f.panel.isRinging());
     const int sounded = f.platform.beeper.beeps;
@@ -171,7 +177,7 @@ void ClockPanelTest::clickingTheAlarmIconSilencesIt() {
     QVERIFY(!f.panel.aclockVisible());
 }
 
-void ClockPanelTest::rollOverIsDueOnceForEachNewDate() {
+void tst_ClockPanel::rollOverIsDueOnceForEachNewDate() {
     Fixture f;
     QList<QDate> rolledOn;
     // The panel takes the new day itself, so a date rolls over once even before the window has
@@ -192,7 +198,7 @@ void ClockPanelTest::rollOverIsDueOnceForEachNewDate() {
     QCOMPARE(rolledOn, (QList<QDate>{kDay.addDays(1), kDay.addDays(2), kDay.addDays(6)}));
 }
 
-void ClockPanelTest::settingTheAlarm_data() {
+void tst_ClockPanel::settingTheAlarm_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("alarm");
@@ -206,21 +212,21 @@ void ClockPanelTest::settingTheAlarm_data() {
     QTest::newRow("cancel clears") << "1:05 pm" << QStringList{""} << "" << 0;
 }
 
-void ClockPanelTest::settingTheAlarm() {
+void tst_ClockPanel::settingTheAlarm() {
     QFETCH(QString, before);
     QFETCH(QStringList, answers);
     QFETCH(QString, alarm);
     QFETCH(int, formatMessages);
     Fixture f;
-    f.panel.AlarmText = before;
+    f.panel.setAlarmText(before);
     // One format message stands before every answer after the first.
     for (qsizetype i = 0; i < answers.size(); ++i) {
         if (i > 0)
             f.platform.dialogs.answerMessage(quillo::MsgResult::Ok);
         f.platform.dialogs.answerInput(answers[i]);
     }
-    QTest::mouseClick(f.panel.Command5, Qt::LeftButton);
-    QCOMPARE(f.panel.AlarmText, alarm);
+    QTest::mouseClick(f.command5(), Qt::LeftButton);
+    QCOMPARE(f.panel.alarmText(), alarm);
     QCOMPARE(f.platform.dialogs.pending(), 0);
 
     const auto& shown = f.platform.dialogs.shown;
@@ -240,5 +246,5 @@ void ClockPanelTest::settingTheAlarm() {
     }
 }
 
-QTEST_MAIN(ClockPanelTest)
+QTEST_MAIN(tst_ClockPanel)
 #include "tst_clockpanel.moc"

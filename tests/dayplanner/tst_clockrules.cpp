@@ -6,7 +6,7 @@
 
 using namespace quillo;
 
-class TestClockRules : public QObject {
+class tst_ClockRules : public QObject {
     Q_OBJECT
 private slots:
     void caption_data();
@@ -24,7 +24,7 @@ private slots:
     void timeLabels();
 };
 
-void TestClockRules::caption_data() {
+void tst_ClockRules::caption_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("caption");
     QTest::newRow("midnight") << QTime(0, 0) << " 0:00 am";
@@ -37,13 +37,13 @@ void TestClockRules::caption_data() {
     QTest::newRow("last minute") << QTime(23, 59, 59) << " 11:59 pm";
 }
 
-void TestClockRules::caption() {
+void tst_ClockRules::caption() {
     QFETCH(QTime, time);
     QFETCH(QString, caption);
     QCOMPARE(ClockRules::caption(time), caption);
 }
 
-void TestClockRules::wholeValue_data() {
+void tst_ClockRules::wholeValue_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::newRow("digits then colon") << "1:" << 1;
@@ -56,13 +56,13 @@ void TestClockRules::wholeValue_data() {
     QTest::newRow("too large") << "99999999999" << std::numeric_limits<int>::max();
 }
 
-void TestClockRules::wholeValue() {
+void tst_ClockRules::wholeValue() {
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(TextValue::wholeValue(text), value);
 }
 
-void TestClockRules::alarmChecks_data() {
+void tst_ClockRules::alarmChecks_data() {
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<bool>("hourOk");
     QTest::addColumn<bool>("minuteOk");
@@ -76,7 +76,7 @@ void TestClockRules::alarmChecks_data() {
     QTest::newRow("words") << "noon" << true << true;
 }
 
-void TestClockRules::alarmChecks() {
+void tst_ClockRules::alarmChecks() {
     QFETCH(QString, alarm);
     QFETCH(bool, hourOk);
     QFETCH(bool, minuteOk);
@@ -84,7 +84,7 @@ void TestClockRules::alarmChecks() {
     QCOMPARE(ClockRules::minuteValid(alarm), minuteOk);
 }
 
-void TestClockRules::alarmRings_data() {
+void tst_ClockRules::alarmRings_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<bool>("rings");
@@ -99,14 +99,14 @@ void TestClockRules::alarmRings_data() {
     QTest::newRow("only blanks") << QTime(0, 0) << "   " << false;
 }
 
-void TestClockRules::alarmRings() {
+void tst_ClockRules::alarmRings() {
     QFETCH(QTime, time);
     QFETCH(QString, alarm);
     QFETCH(bool, rings);
     QCOMPARE(ClockRules::alarmMatches(ClockRules::caption(time), alarm), rings);
 }
 
-void TestClockRules::afternoonStart_data() {
+void tst_ClockRules::afternoonStart_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<bool>("afternoon");
     QTest::newRow("00:00") << QTime(0, 0) << false;
@@ -115,13 +115,13 @@ void TestClockRules::afternoonStart_data() {
     QTest::newRow("23:59") << QTime(23, 59) << true;
 }
 
-void TestClockRules::afternoonStart() {
+void tst_ClockRules::afternoonStart() {
     QFETCH(QTime, time);
     QFETCH(bool, afternoon);
     QCOMPARE(ClockRules::isAfternoonStart(time), afternoon);
 }
 
-void TestClockRules::alarmPrompts() {
+void tst_ClockRules::alarmPrompts() {
     const QString start =
         QStringLiteral("Input the time you want the alarm to ring.") + QString(49, QLatin1Char(' ')) +
         QStringLiteral("Use the clock format: hr:mm am(pm); for example 1:09 pm, 11:11 am. ");
@@ -130,7 +130,7 @@ void TestClockRules::alarmPrompts() {
     QCOMPARE(ClockRules::kAlarmPromptAgain, start);
 }
 
-void TestClockRules::timeLabels_data() {
+void tst_ClockRules::timeLabels_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("label");
     QTest::newRow("first") << 0 << " 7:00";
@@ -142,7 +142,7 @@ void TestClockRules::timeLabels_data() {
     QTest::newRow("last") << 29 << " 9:30";
 }
 
-void TestClockRules::timeLabels() {
+void tst_ClockRules::timeLabels() {
     QFETCH(int, slot);
     QFETCH(QString, label);
     std::array<QString, kScheduleSlots> labels;
@@ -151,5 +151,5 @@ void TestClockRules::timeLabels() {
     QCOMPARE(ScheduleTimes::label(slot), label);
 }
 
-QTEST_GUILESS_MAIN(TestClockRules)
+QTEST_GUILESS_MAIN(tst_ClockRules)
 #include "tst_clockrules.moc"

@@ -33,7 +33,7 @@ DayPlan planWithTasks() {
 
 } // namespace
 
-class TestDayPlanFile : public QObject {
+class tst_DayPlanFile : public QObject {
     Q_OBJECT
 private slots:
     void writesAndReadsBack_data();
@@ -46,7 +46,7 @@ private slots:
     void failedWriteKeepsTheOldFile();
 };
 
-void TestDayPlanFile::writesAndReadsBack_data() {
+void tst_DayPlanFile::writesAndReadsBack_data() {
     QTest::addColumn<DayPlan>("plan");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<DayPlan>("readBack");
@@ -86,7 +86,7 @@ void TestDayPlanFile::writesAndReadsBack_data() {
         << safe;
 }
 
-void TestDayPlanFile::writesAndReadsBack() {
+void tst_DayPlanFile::writesAndReadsBack() {
     QFETCH(DayPlan, plan);
     QFETCH(QByteArray, expected);
     QFETCH(DayPlan, readBack);
@@ -101,7 +101,7 @@ void TestDayPlanFile::writesAndReadsBack() {
     QCOMPARE(read.plan, readBack);
 }
 
-void TestDayPlanFile::readsFixture() {
+void tst_DayPlanFile::readsFixture() {
     // Bare line feeds, blanks before items, and a done flag other than 0 or 1 (not done).
     test::TempWorkDir dir;
     QByteArray fixture = "2\n1\n  \"notepad\"\n\"Plan trip\"\n1\n\"1\"\n\"Pack\"\n7\n\"\"\n";
@@ -119,7 +119,7 @@ void TestDayPlanFile::readsFixture() {
     QCOMPARE(read.plan, expected);
 }
 
-void TestDayPlanFile::missingFileIsAnEmptyPlan() {
+void tst_DayPlanFile::missingFileIsAnEmptyPlan() {
     test::TempWorkDir dir;
     const DayPlanFile::ReadResult read = DayPlanFile::read();
     QVERIFY(read.status.ok);
@@ -127,7 +127,7 @@ void TestDayPlanFile::missingFileIsAnEmptyPlan() {
     QVERIFY(dir.files().isEmpty());
 }
 
-void TestDayPlanFile::malformedFileFails_data() {
+void tst_DayPlanFile::malformedFileFails_data() {
     QTest::addColumn<QByteArray>("content");
     QByteArray rows;
     for (int i = 0; i < kTaskRows; ++i)
@@ -144,7 +144,7 @@ void TestDayPlanFile::malformedFileFails_data() {
     QTest::newRow("last priority missing") << "0\r\n0\r\n" + rows.chopped(4);
 }
 
-void TestDayPlanFile::malformedFileFails() {
+void tst_DayPlanFile::malformedFileFails() {
     QFETCH(QByteArray, content);
     test::TempWorkDir dir;
     dir.write(QStringLiteral("TODO.dat"), content);
@@ -156,13 +156,13 @@ void TestDayPlanFile::malformedFileFails() {
     QCOMPARE(dir.read(QStringLiteral("TODO.dat")), content);
 }
 
-void TestDayPlanFile::unreadableFileFails() {
+void tst_DayPlanFile::unreadableFileFails() {
     test::TempWorkDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TODO.dat")));
     QVERIFY(!DayPlanFile::read().status.ok);
 }
 
-void TestDayPlanFile::failedWriteKeepsTheOldFile() {
+void tst_DayPlanFile::failedWriteKeepsTheOldFile() {
     test::TempWorkDir dir;
     QVERIFY(DayPlanFile::write(planWithTasks()));
     const QByteArray old = dir.read(QStringLiteral("TODO.dat"));
@@ -177,5 +177,5 @@ void TestDayPlanFile::failedWriteKeepsTheOldFile() {
     QCOMPARE(dir.files(), QStringList{"TODO.dat"});
 }
 
-QTEST_GUILESS_MAIN(TestDayPlanFile)
+QTEST_GUILESS_MAIN(tst_DayPlanFile)
 #include "tst_dayplanfile.moc"

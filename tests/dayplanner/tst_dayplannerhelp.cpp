@@ -8,7 +8,7 @@
 
 using namespace quillo;
 
-class TestDayPlannerHelp : public QObject {
+class tst_DayPlannerHelp : public QObject {
     Q_OBJECT
 private slots:
     void fillsNineteenTopics();
@@ -18,8 +18,8 @@ private slots:
     void shippedManualIsFound();
 };
 
-void TestDayPlannerHelp::fillsNineteenTopics() {
-    DayPlannerHelp::fill();
+void tst_DayPlannerHelp::fillsNineteenTopics() {
+    DayPlannerHelp::fill(HelpTitles, HelpTexts, HelpCount);
     QCOMPARE(HelpCount, qint16(18));
     QCOMPARE(DayPlannerHelp::kCaption, QStringLiteral(" Day Planner Information"));
     QCOMPARE(HelpTitles[0], QStringLiteral("How to ...(click on arrow to see list)--->"));
@@ -33,9 +33,9 @@ void TestDayPlannerHelp::fillsNineteenTopics() {
     QVERIFY(HelpTitles[19].isEmpty());
 }
 
-void TestDayPlannerHelp::textsAreParagraphs() {
+void tst_DayPlannerHelp::textsAreParagraphs() {
     // Line breaks only ever separate paragraphs, as two CR LF pairs; the texts speak of this desktop.
-    DayPlannerHelp::fill();
+    DayPlannerHelp::fill(HelpTitles, HelpTexts, HelpCount);
     const QRegularExpression strayBreak(QStringLiteral("\r\n\r\n|[\r\n]"));
     for (int i = 1; i <= HelpCount; ++i) {
         const QString& text = HelpTexts[i];
@@ -48,7 +48,7 @@ void TestDayPlannerHelp::textsAreParagraphs() {
     QVERIFY(HelpTexts[2].contains(QStringLiteral("\r\n\r\n")));
 }
 
-void TestDayPlannerHelp::manualIsFound_data() {
+void tst_DayPlannerHelp::manualIsFound_data() {
     QTest::addColumn<QList<bool>>("holdsManual"); // per folder searched, in order
     QTest::addColumn<int>("found");               // index of the folder expected, -1 for none
     QTest::newRow("beside the program") << QList<bool>{true, true} << 0;
@@ -56,7 +56,7 @@ void TestDayPlannerHelp::manualIsFound_data() {
     QTest::newRow("nowhere") << QList<bool>{false, false} << -1;
 }
 
-void TestDayPlannerHelp::manualIsFound() {
+void tst_DayPlannerHelp::manualIsFound() {
     QFETCH(QList<bool>, holdsManual);
     QFETCH(int, found);
     QList<QTemporaryDir*> dirs;
@@ -75,11 +75,11 @@ void TestDayPlannerHelp::manualIsFound() {
     qDeleteAll(dirs);
 }
 
-void TestDayPlannerHelp::shippedManualIsFound() {
+void tst_DayPlannerHelp::shippedManualIsFound() {
     QFile manual(ManualLocator::path());
     QVERIFY2(manual.open(QIODevice::ReadOnly), qPrintable(manual.fileName()));
     QVERIFY(manual.readAll().contains("<title>Quillo Planner"));
 }
 
-QTEST_GUILESS_MAIN(TestDayPlannerHelp)
+QTEST_GUILESS_MAIN(tst_DayPlannerHelp)
 #include "tst_dayplannerhelp.moc"

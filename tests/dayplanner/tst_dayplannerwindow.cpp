@@ -1,16 +1,16 @@
 #include "app/Globals.h"
-#include "app/WindowRegistry.h"
 #include "calendar/CalendarWindow.h"
 #include "common/DayNumber.h"
+#include "common/EntryBox.h"
 #include "common/PictureBox.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "dayplanner/DiaryMenu.h"
-#include "dayplanner/EntryBox.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/TaskListPanel.h"
-#include "support/TempWorkDir.h"
-#include "support/TestPlatform.h"
+#include "support/ApcalDat.h"
+#include "support/TodoDat.h"
+#include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,27 +24,25 @@
 #include <memory>
 
 using namespace quillo;
-using quillo::test::TempWorkDir;
-using quillo::test::TestPlatform;
+using quillo::test::ApcalDat;
+using quillo::test::TodoDat;
+using Fixture = quillo::test::WindowFixture<DayPlannerWindow>;
 
 namespace {
 
 const QDate kToday(2026, 12, 20);
 
-QByteArray apcalLine(const QDate& date, int slot, const QByteArray& text) {
-    return QByteArray::number(DayNumber::fromDate(date)) + ',' + QByteArray::number(slot) + ",\"" + text +
-           "\"\r\n";
+QByteArray apcalLine(const QDate& date, int slot, const QString& text) {
+    return ApcalDat().line(date, slot, text);
 }
 
 // TODO.dat with no Tools entries and the given first rows (text, done, priority); the rest empty.
 QByteArray todoFile(int diaryMode, const QList<TaskRow>& rows) {
-    QByteArray bytes = QByteArray::number(diaryMode) + "\r\n0\r\n";
-    for (int i = 0; i < kTaskRows; ++i) {
-        TaskRow row = i < rows.size() ? rows[i] : TaskRow{};
-        bytes += '"' + row.text.toUtf8() + "\"\r\n" + (row.done ? "1" : "0") + "\r\n\"" +
-                 row.priority.toUtf8() + "\"\r\n";
-    }
-    return bytes;
+    TodoDat todo;
+    todo.diaryMode(diaryMode);
+    for (const TaskRow& row : rows)
+        todo.task(row.text, row.priority, row.done);
+    return todo;
 }
 
 // The help viewer on screen, or nullptr.
@@ -57,7 +55,7 @@ QWidget* shownHelpViewer() {
 
 } // namespace
 
-class DayPlannerWindowTest : public QObject {
+class tst_DayPlannerWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -87,58 +85,49 @@ private Q_SLOTS:
     void manualAndAbout();
 
 private:
-    std::unique_ptr<DayPlannerWindow> open();
-    std::unique_ptr<TempWorkDir> dir_;
-    std::unique_ptr<TestPlatform> platform_;
+    DayPlannerWindow* open() { return f_->open(); }
+    EntryBox* box(const char* array, int index) const { return f_->control<EntryBox>(array, index); }
+    std::unique_ptr<Fixture> f_;
 };
 
-void DayPlannerWindowTest::init() {
-    // The old fixtures go first: each puts back what it found when it was made.
-    platform_.reset();
-    dir_.reset();
-    dir_ = std::make_unique<TempWorkDir>();
-    platform_ = std::make_unique<TestPlatform>();
-    platform_->clock.set(kToday, QTime(9, 0));
-    TodaySlots.fill(QString());
-    TopSlot = 0;
-    WindowRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+void tst_DayPlannerWindow::init() {
+    f_.reset(); // the old fixture goes first: it puts back what it found
+    f_ = std::make_unique<Fixture>();
+    f_->platform.clock.set(kToday, QTime(9, 0));
 }
 
-std::unique_ptr<DayPlannerWindow> DayPlannerWindowTest::open() {
-    return std::make_unique<DayPlannerWindow>();
-}
-
-void DayPlannerWindowTest::firstStartLoadsEmptyPlanAndSavesIt() {
+void tst_DayPlannerWindow::firstStartLoadsEmptyPlanAndSavesIt() {
     auto window = open();
-    QVERIFY(!window->loadFailed());
+    QVERIFY(window);
     QCOMPARE(window->objectName(), QString("form1"));
     QCOMPARE(window->windowTitle(), QString("DAY PLANNER"));
     QCOMPARE(window->dateCaption(), QString("Sunday, Dec 20, 2026"));
-    QVERIFY(platform_->dialogs.shown.isEmpty());
+    QVERIFY(f_->platform.dialogs.shown.isEmpty());
     QCOMPARE(window->taskList().rows(), TaskRows{});
 
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(dir_->read("TODO.dat"), todoFile(0, {}));
+    QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {}));
     // Nothing changed in the schedule, so the journal is not even created; no diary in mode 0.
-    QCOMPARE(dir_->files(), QStringList{"TODO.dat"});
+    QCOMPARE(f_->dir.files(), QStringList{"TODO.dat"});
 }
 
-void DayPlannerWindowTest::unreadablePlanEndsWithoutWritingAnything() {
+void tst_DayPlannerWindow::unreadablePlanEndsWithoutWritingAnything() {
     const QByteArray broken = "0\r\n3\r\n\"only one command\"\r\n";
-    dir_->write("TODO.dat", broken);
-    platform_->dialogs.answerMessage(MsgResult::Ok);
-    auto window = open();
-    QVERIFY(window->loadFailed());
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
-    QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
-    window->close();
-    window.reset();
-    QCOMPARE(dir_->read("TODO.dat"), broken);
-    QCOMPARE(dir_->files(), QStringList{"TODO.dat"});
+    f_->dir.write("TODO.dat", broken);
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    // The load gives up: the window is unloaded at once, its unload's save skipped.
+    QVERIFY(!open());
+    QVERIFY(!f_->window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(top->objectName() != "form1");
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QVERIFY(f_->platform.dialogs.shown[0].text.startsWith("Unable to load data."));
+    QCOMPARE(f_->dir.read("TODO.dat"), broken);
+    QCOMPARE(f_->dir.files(), QStringList{"TODO.dat"});
 }
 
-void DayPlannerWindowTest::reminders_data() {
+void tst_DayPlannerWindow::reminders_data() {
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<QString>("message"); // empty: no reminders box
 
@@ -152,24 +141,24 @@ void DayPlannerWindowTest::reminders_data() {
                                      << QString("\r\nnew\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
-void DayPlannerWindowTest::reminders() {
+void tst_DayPlannerWindow::reminders() {
     QFETCH(QByteArray, journal);
     QFETCH(QString, message);
-    dir_->write("apcal.dat", journal);
+    f_->dir.write("apcal.dat", journal);
     if (!message.isEmpty())
-        platform_->dialogs.answerMessage(MsgResult::Ok);
-    auto window = open();
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    QVERIFY(open());
     if (message.isEmpty()) {
-        QVERIFY(platform_->dialogs.shown.isEmpty());
+        QVERIFY(f_->platform.dialogs.shown.isEmpty());
         return;
     }
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
-    QCOMPARE(platform_->dialogs.shown[0].text, message);
-    QCOMPARE(platform_->dialogs.shown[0].title, QString("Reminders for Sunday, Dec 20, 2026"));
-    QCOMPARE(platform_->dialogs.shown[0].icon, MsgIcon::None);
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QCOMPARE(f_->platform.dialogs.shown[0].text, message);
+    QCOMPARE(f_->platform.dialogs.shown[0].title, QString("Reminders for Sunday, Dec 20, 2026"));
+    QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::None);
 }
 
-void DayPlannerWindowTest::afternoonStart_data() {
+void tst_DayPlannerWindow::afternoonStart_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<int>("topSlot");
     QTest::newRow("12:59") << QTime(12, 59) << 0;
@@ -178,177 +167,177 @@ void DayPlannerWindowTest::afternoonStart_data() {
     QTest::newRow("00:30") << QTime(0, 30) << 0;
 }
 
-void DayPlannerWindowTest::afternoonStart() {
+void tst_DayPlannerWindow::afternoonStart() {
     QFETCH(QTime, time);
     QFETCH(int, topSlot);
-    platform_->clock.set(kToday, time);
-    dir_->write("apcal.dat", apcalLine(kToday, 12, "Lunch with Ann") + apcalLine(kToday, 0, "Run"));
-    auto window = open();
+    f_->platform.clock.set(kToday, time);
+    f_->dir.write("apcal.dat", apcalLine(kToday, 12, "Lunch with Ann") + apcalLine(kToday, 0, "Run"));
+    QVERIFY(open());
     QCOMPARE(int(TopSlot), topSlot);
-    QCOMPARE(window->schedule().sked[0]->text(), topSlot == 12 ? QString("Lunch with Ann") : QString("Run"));
-    QCOMPARE(window->schedule().Text5[0]->text(), topSlot == 12 ? QString(" 1:00") : QString(" 7:00"));
+    QCOMPARE(box("sked", 0)->text(), topSlot == 12 ? QString("Lunch with Ann") : QString("Run"));
+    QCOMPARE(box("Text5", 0)->text(), topSlot == 12 ? QString(" 1:00") : QString(" 7:00"));
 }
 
-void DayPlannerWindowTest::skippedJournalLinesAreReportedOnce() {
-    dir_->write("apcal.dat", apcalLine(kToday, 2, "Before") + "garbage line\r\n" +
-                                 apcalLine(kToday, 99, "bad") + apcalLine(kToday, 3, "After") + "4637");
-    platform_->dialogs.answerMessage(MsgResult::Ok);
+void tst_DayPlannerWindow::skippedJournalLinesAreReportedOnce() {
+    f_->dir.write("apcal.dat", apcalLine(kToday, 2, "Before") + "garbage line\r\n" +
+                                   apcalLine(kToday, 99, "bad") + apcalLine(kToday, 3, "After") + "4637");
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
     auto window = open();
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
-    QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QVERIFY(f_->platform.dialogs.shown[0].text.startsWith("Unable to load data."));
     QCOMPARE(TodaySlots[2], QString("Before"));
     QCOMPARE(TodaySlots[3], QString("After"));
-    QVERIFY(!window->loadFailed());
+    QVERIFY(window);
 }
 
-void DayPlannerWindowTest::unreadableJournalIsReportedAndThePlanStarts() {
-    dir_->write("TODO.dat", todoFile(0, {TaskRow{"Still here", false, "1"}}));
+void tst_DayPlannerWindow::unreadableJournalIsReportedAndThePlanStarts() {
+    f_->dir.write("TODO.dat", todoFile(0, {TaskRow{"Still here", false, "1"}}));
     QVERIFY(QDir().mkdir("apcal.dat"));
-    platform_->dialogs.answerMessage(MsgResult::Ok);
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
     auto window = open();
-    QVERIFY(!window->loadFailed());
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
-    QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
+    QVERIFY(window);
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QVERIFY(f_->platform.dialogs.shown[0].text.startsWith("Unable to load data."));
     QCOMPARE(window->taskList().rows()[0].text, QString("Still here"));
 }
 
-void DayPlannerWindowTest::saveAppendsChangedAndEmptiedSlots() {
+void tst_DayPlannerWindow::saveAppendsChangedAndEmptiedSlots() {
     const QByteArray journal = apcalLine(kToday, 1, "Gym") + apcalLine(kToday, 2, "Standup");
-    dir_->write("apcal.dat", journal);
+    f_->dir.write("apcal.dat", journal);
     auto window = open();
-    window->schedule().sked[2]->setText("Standup at 9");
-    window->schedule().sked[1]->setText(QString()); // erased with the keyboard
-    window->schedule().sked[5]->setText("Dentist");
+    box("sked", 2)->setText("Standup at 9");
+    box("sked", 1)->setText(QString()); // erased with the keyboard
+    box("sked", 5)->setText("Dentist");
 
     QVERIFY(window->SaveDayPlan());
     const QByteArray once =
         apcalLine(kToday, 1, "") + apcalLine(kToday, 2, "Standup at 9") + apcalLine(kToday, 5, "Dentist");
-    QCOMPARE(dir_->read("apcal.dat"), journal + once);
+    QCOMPARE(f_->dir.read("apcal.dat"), journal + once);
     // What was written is what the store holds: a second save appends nothing, a retyped text again.
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(dir_->read("apcal.dat"), journal + once);
-    window->schedule().sked[1]->setText("Gym");
+    QCOMPARE(f_->dir.read("apcal.dat"), journal + once);
+    box("sked", 1)->setText("Gym");
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(dir_->read("apcal.dat"), journal + once + apcalLine(kToday, 1, "Gym"));
+    QCOMPARE(f_->dir.read("apcal.dat"), journal + once + apcalLine(kToday, 1, "Gym"));
 }
 
-void DayPlannerWindowTest::failedSaveAsksBeforeQuitting() {
+void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting() {
     auto window = open();
     window->show();
-    QVERIFY(QDir().mkdir("TODO.dat"));               // the plan's file cannot be replaced
-    platform_->dialogs.answerMessage(MsgResult::Ok); // the save's message
-    platform_->dialogs.answerMessage(MsgResult::No); // stay
+    QVERIFY(QDir().mkdir("TODO.dat"));                 // the plan's file cannot be replaced
+    f_->platform.dialogs.answerMessage(MsgResult::Ok); // the save's message
+    f_->platform.dialogs.answerMessage(MsgResult::No); // stay
     window->close();
     QVERIFY(window->isVisible());
     QCOMPARE(
-        platform_->dialogs.shown[0].text,
+        f_->platform.dialogs.shown[0].text,
         QString("Error in saving your data. Your disk may be full or your media may not be ready for some "
                 "reason."));
-    QCOMPARE(platform_->dialogs.shown[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(platform_->dialogs.shown[1].text,
+    QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(f_->platform.dialogs.shown[1].text,
              QString("Quit anyway? Changes since the last save will be lost."));
-    QCOMPARE(platform_->dialogs.shown[1].defaultButton, MsgResult::No);
+    QCOMPARE(f_->platform.dialogs.shown[1].defaultButton, MsgResult::No);
 
-    platform_->dialogs.answerMessage(MsgResult::Ok);
-    platform_->dialogs.answerMessage(MsgResult::Yes); // quit anyway
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    f_->platform.dialogs.answerMessage(MsgResult::Yes); // quit anyway
     window->exits_Click();
     QVERIFY(!window->isVisible());
-    QCOMPARE(platform_->dialogs.pending(), 0);
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
 }
 
-void DayPlannerWindowTest::closingSavesLikeExit() {
+void tst_DayPlannerWindow::closingSavesLikeExit() {
     auto window = open();
     window->show();
-    window->taskList().Text2[0]->setText("Write report");
-    window->taskList().Text1[0]->setText("1");
-    window->schedule().sked[4]->setText("Dentist");
+    box("Text2", 0)->setText("Write report");
+    box("Text1", 0)->setText("1");
+    box("sked", 4)->setText("Dentist");
     window->close();
     QVERIFY(!window->isVisible());
-    QCOMPARE(dir_->read("TODO.dat"), todoFile(0, {TaskRow{"Write report", false, "1"}}));
-    QCOMPARE(dir_->read("apcal.dat"), apcalLine(kToday, 4, "Dentist"));
+    QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {TaskRow{"Write report", false, "1"}}));
+    QCOMPARE(f_->dir.read("apcal.dat"), apcalLine(kToday, 4, "Dentist"));
 }
 
-void DayPlannerWindowTest::rollOverSavesOldDayAndShowsEachNewDay() {
-    dir_->write("TODO.dat", todoFile(1, {TaskRow{"Carry on", false, "2"}}));
-    dir_->write("apcal.dat",
-                apcalLine(kToday.addDays(1), 0, "New day run") + apcalLine(kToday.addDays(5), 3, "Later"));
-    platform_->clock.set(kToday, QTime(23, 59, 50));
+void tst_DayPlannerWindow::rollOverSavesOldDayAndShowsEachNewDay() {
+    f_->dir.write("TODO.dat", todoFile(1, {TaskRow{"Carry on", false, "2"}}));
+    f_->dir.write("apcal.dat",
+                  apcalLine(kToday.addDays(1), 0, "New day run") + apcalLine(kToday.addDays(5), 3, "Later"));
+    f_->platform.clock.set(kToday, QTime(23, 59, 50));
     auto window = open();
-    QCOMPARE(int(TopSlot), 12);                          // started in the evening
-    window->schedule().sked[6]->setText("Late meeting"); // slot 18, 4:00 PM
+    QCOMPARE(int(TopSlot), 12);              // started in the evening
+    box("sked", 6)->setText("Late meeting"); // slot 18, 4:00 PM
     TopSlot = 3;
     window->schedule().showRows();
 
-    platform_->clock.set(kToday.addDays(1), QTime(0, 0, 3));
+    f_->platform.clock.set(kToday.addDays(1), QTime(0, 0, 3));
     window->clockPanel().Timer1_Timer();
     // Yesterday's change is filed under yesterday, in the journal and in the diary.
-    QVERIFY(dir_->read("apcal.dat").endsWith(apcalLine(kToday, 18, "Late meeting")));
-    QVERIFY(dir_->read("dpdiary.txt").startsWith("DIARY FOR: 12-20-2026\r\n"));
+    QVERIFY(f_->dir.read("apcal.dat").endsWith(apcalLine(kToday, 18, "Late meeting")));
+    QVERIFY(f_->dir.read("dpdiary.txt").startsWith("DIARY FOR: 12-20-2026\r\n"));
     QCOMPARE(window->dateCaption(), QString("Monday, Dec 21, 2026"));
     QCOMPARE(int(TopSlot), 0);
-    QCOMPARE(window->schedule().sked[0]->text(), QString("New day run"));
+    QCOMPARE(box("sked", 0)->text(), QString("New day run"));
     QCOMPARE(TodaySlots[18], QString());
     QCOMPARE(window->taskList().rows()[0].text, QString("Carry on"));
 
     // The next tick of the same day changes nothing; a machine that slept several days catches up.
-    const QByteArray diary = dir_->read("dpdiary.txt");
+    const QByteArray diary = f_->dir.read("dpdiary.txt");
     window->clockPanel().Timer1_Timer();
-    QCOMPARE(dir_->read("dpdiary.txt"), diary);
-    platform_->clock.set(kToday.addDays(5), QTime(7, 30));
+    QCOMPARE(f_->dir.read("dpdiary.txt"), diary);
+    f_->platform.clock.set(kToday.addDays(5), QTime(7, 30));
     window->clockPanel().Timer1_Timer();
     QCOMPARE(window->dateCaption(), QString("Friday, Dec 25, 2026"));
-    QCOMPARE(window->schedule().sked[3]->text(), QString("Later"));
-    QVERIFY(dir_->read("dpdiary.txt").endsWith("DIARY FOR: 12-21-2026\r\n 7:00---New day run\r\n"));
+    QCOMPARE(box("sked", 3)->text(), QString("Later"));
+    QVERIFY(f_->dir.read("dpdiary.txt").endsWith("DIARY FOR: 12-21-2026\r\n 7:00---New day run\r\n"));
 }
 
-void DayPlannerWindowTest::clearAllEntriesAsksEachPart() {
-    dir_->write("TODO.dat", todoFile(0, {TaskRow{"Keep me", false, "1"}}));
-    dir_->write("apcal.dat", apcalLine(kToday, 0, "Go"));
+void tst_DayPlannerWindow::clearAllEntriesAsksEachPart() {
+    f_->dir.write("TODO.dat", todoFile(0, {TaskRow{"Keep me", false, "1"}}));
+    f_->dir.write("apcal.dat", apcalLine(kToday, 0, "Go"));
     auto window = open();
-    platform_->dialogs.answerMessage(MsgResult::Yes); // clear all?
-    platform_->dialogs.answerMessage(MsgResult::No);  // the task list: no
-    platform_->dialogs.answerMessage(MsgResult::Yes); // the schedule: yes
+    f_->platform.dialogs.answerMessage(MsgResult::Yes); // clear all?
+    f_->platform.dialogs.answerMessage(MsgResult::No);  // the task list: no
+    f_->platform.dialogs.answerMessage(MsgResult::Yes); // the schedule: yes
     window->trash_Click();
-    QCOMPARE(platform_->dialogs.shown[0].text,
+    QCOMPARE(f_->platform.dialogs.shown[0].text,
              QString("This will clear all of the contents of today's planner...are you sure?"));
-    QCOMPARE(platform_->dialogs.shown[0].title, QString("Clear?"));
-    QCOMPARE(platform_->dialogs.shown[0].buttons, MsgButtons::YesNo);
-    QCOMPARE(platform_->dialogs.shown[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(f_->platform.dialogs.shown[0].title, QString("Clear?"));
+    QCOMPARE(f_->platform.dialogs.shown[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(window->taskList().rows()[0].text, QString("Keep me"));
-    QCOMPARE(window->schedule().sked[0]->text(), QString());
-    QCOMPARE(dir_->read("apcal.dat").count('\n'), 1 + 30);
-    QCOMPARE(platform_->dialogs.pending(), 0);
+    QCOMPARE(box("sked", 0)->text(), QString());
+    QCOMPARE(f_->dir.read("apcal.dat").count('\n'), 1 + 30);
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
 }
 
-void DayPlannerWindowTest::calendarAppendsChangedSlotsFirst() {
+void tst_DayPlannerWindow::calendarAppendsChangedSlotsFirst() {
     auto window = open();
-    window->schedule().sked[14]->setText("Call the bank");
+    box("sked", 14)->setText("Call the bank");
     window->calen_Click();
-    QCOMPARE(dir_->read("apcal.dat"), apcalLine(kToday, 14, "Call the bank"));
+    QCOMPARE(f_->dir.read("apcal.dat"), apcalLine(kToday, 14, "Call the bank"));
     auto* calendar = WindowRegistry::loaded<CalendarWindow>();
     QVERIFY(calendar && calendar->isVisible());
     QCOMPARE(calendar->findChild<QLineEdit*>("skdat_14")->text(), QString("Call the bank"));
 }
 
-void DayPlannerWindowTest::printsTheDay() {
-    dir_->write("TODO.dat", todoFile(0, {TaskRow{"Write report", true, "1"}}));
-    dir_->write("apcal.dat", apcalLine(kToday, 29, "Read"));
+void tst_DayPlannerWindow::printsTheDay() {
+    f_->dir.write("TODO.dat", todoFile(0, {TaskRow{"Write report", true, "1"}}));
+    f_->dir.write("apcal.dat", apcalLine(kToday, 29, "Read"));
     auto window = open();
     window->printsday_Click();
-    const QStringList lines = platform_->printer.lines();
-    QCOMPARE(platform_->printer.documents, 1);
+    const QStringList lines = f_->platform.printer.lines();
+    QCOMPARE(f_->platform.printer.documents, 1);
     QCOMPARE(lines.size(), 2 + 1 + 1 + 1 + 1 + 14 + 1 + 1 + 1 + 30);
     QVERIFY(lines[2].endsWith("Sunday, Dec 20, 2026"));
     QCOMPARE(lines[6], QString("          1    Write report"));
     QCOMPARE(lines.last(), QString("      9:30    Read"));
 }
 
-void DayPlannerWindowTest::failedRollOverSaveKeepsThePlanAndRetries() {
+void tst_DayPlannerWindow::failedRollOverSaveKeepsThePlanAndRetries() {
     auto window = open();
-    window->taskList().Text2[0]->setText("Unsaved task");
+    box("Text2", 0)->setText("Unsaved task");
     QVERIFY(QDir().mkdir("TODO.dat"));
-    platform_->clock.set(kToday.addDays(1), QTime(0, 0, 5));
-    platform_->dialogs.answerMessage(MsgResult::Ok); // the save's message
+    f_->platform.clock.set(kToday.addDays(1), QTime(0, 0, 5));
+    f_->platform.dialogs.answerMessage(MsgResult::Ok); // the save's message
     window->clockPanel().Timer1_Timer();
     QCOMPARE(window->dateCaption(), QString("Sunday, Dec 20, 2026"));
     QCOMPARE(window->taskList().rows()[0].text, QString("Unsaved task"));
@@ -357,10 +346,10 @@ void DayPlannerWindowTest::failedRollOverSaveKeepsThePlanAndRetries() {
     window->clockPanel().Timer1_Timer();
     QCOMPARE(window->dateCaption(), QString("Monday, Dec 21, 2026"));
     QCOMPARE(window->taskList().rows()[0].text, QString("Unsaved task"));
-    QCOMPARE(platform_->dialogs.pending(), 0);
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
 }
 
-void DayPlannerWindowTest::helpShowsTheDayPlannerTopics() {
+void tst_DayPlannerWindow::helpShowsTheDayPlannerTopics() {
     auto window = open();
     window->totu_Click();
     // Shown without waiting: the call has returned with the viewer open.
@@ -374,7 +363,7 @@ void DayPlannerWindowTest::helpShowsTheDayPlannerTopics() {
     viewer->close();
 }
 
-void DayPlannerWindowTest::menuBarInOrder() {
+void tst_DayPlannerWindow::menuBarInOrder() {
     auto window = open();
     QStringList bar;
     for (QAction* action : window->menuBar()->actions())
@@ -391,7 +380,7 @@ void DayPlannerWindowTest::menuBarInOrder() {
     QCOMPARE(aids, QStringList{"&Crystal Ball"});
 }
 
-void DayPlannerWindowTest::accessKeysOpenTheModules_data() {
+void tst_DayPlannerWindow::accessKeysOpenTheModules_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
     QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("schedule"); // a window of its own
@@ -400,21 +389,21 @@ void DayPlannerWindowTest::accessKeysOpenTheModules_data() {
     QTest::newRow("Alt+H") << int(Qt::Key_H) << QString(); // the help viewer itself
 }
 
-void DayPlannerWindowTest::accessKeysOpenTheModules() {
+void tst_DayPlannerWindow::accessKeysOpenTheModules() {
     QFETCH(int, key);
     QFETCH(QString, module);
     auto window = open();
     window->show();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window));
     const bool ownWindow = module == "schedule";
     if (!module.isEmpty() && !ownWindow)
-        platform_->dialogs.answerMessage(MsgResult::Ok);
-    QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    QTest::keyClick(window, Qt::Key(key), Qt::AltModifier);
     if (ownWindow) {
         auto* calendar = WindowRegistry::loaded<CalendarWindow>();
         QVERIFY(calendar && calendar->isVisible());
-        QVERIFY(platform_->dialogs.shown.isEmpty());
+        QVERIFY(f_->platform.dialogs.shown.isEmpty());
         return;
     }
     if (module.isEmpty()) {
@@ -423,11 +412,12 @@ void DayPlannerWindowTest::accessKeysOpenTheModules() {
         viewer->close();
         return;
     }
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
-    QVERIFY2(platform_->dialogs.shown[0].text.contains(module), qPrintable(platform_->dialogs.shown[0].text));
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QVERIFY2(f_->platform.dialogs.shown[0].text.contains(module),
+             qPrintable(f_->platform.dialogs.shown[0].text));
 }
 
-void DayPlannerWindowTest::iconsShowPressedLookWhileHeld_data() {
+void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("pressedFrom");
     QTest::addColumn<QString>("releasedFrom");
@@ -454,7 +444,7 @@ void DayPlannerWindowTest::iconsShowPressedLookWhileHeld_data() {
                             << "Quick Notes";
 }
 
-void DayPlannerWindowTest::iconsShowPressedLookWhileHeld() {
+void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld() {
     QFETCH(QString, icon);
     QFETCH(QString, pressedFrom);
     QFETCH(QString, releasedFrom);
@@ -471,44 +461,44 @@ void DayPlannerWindowTest::iconsShowPressedLookWhileHeld() {
 
     QTest::mousePress(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), pressed->picture().toImage());
-    QVERIFY(platform_->dialogs.shown.isEmpty()); // nothing opens before the button is let go
+    QVERIFY(f_->platform.dialogs.shown.isEmpty()); // nothing opens before the button is let go
     const bool ownWindow = module == "schedule";
     if (!ownWindow)
-        platform_->dialogs.answerMessage(MsgResult::Ok);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
     QTest::mouseRelease(box, Qt::LeftButton);
     QCOMPARE(box->picture().toImage(), released->picture().toImage());
     if (ownWindow) {
         QVERIFY(WindowRegistry::loaded<CalendarWindow>());
         return;
     }
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
-    QVERIFY(platform_->dialogs.shown[0].text.contains(module));
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QVERIFY(f_->platform.dialogs.shown[0].text.contains(module));
 }
 
-void DayPlannerWindowTest::manualAndAbout() {
+void tst_DayPlannerWindow::manualAndAbout() {
     auto window = open();
     window->manual_Click();
-    QCOMPARE(platform_->programs.started, QStringList{"write.exe quman.wri"});
-    QVERIFY(platform_->dialogs.shown.isEmpty());
+    QCOMPARE(f_->platform.programs.started, QStringList{"write.exe quman.wri"});
+    QVERIFY(f_->platform.dialogs.shown.isEmpty());
 
-    platform_->programs.failAll = true;
-    platform_->dialogs.answerMessage(MsgResult::Ok);
+    f_->platform.programs.failAll = true;
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
     window->manual_Click();
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
     QCOMPARE(
-        platform_->dialogs.shown[0].text,
+        f_->platform.dialogs.shown[0].text,
         QString("To view/print the Manual you must have Microsoft WRITE in this directory as well as the "
                 "QUMAN.WRI file that came with this program."));
-    QCOMPARE(platform_->dialogs.shown[0].buttons, MsgButtons::Ok);
-    QCOMPARE(platform_->dialogs.shown[0].icon, MsgIcon::None);
+    QCOMPARE(f_->platform.dialogs.shown[0].buttons, MsgButtons::Ok);
+    QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::None);
 
-    platform_->dialogs.answerMessage(MsgResult::Ok);
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
     window->about_Click();
-    QCOMPARE(platform_->dialogs.shown[1].text.section("\r\n", 0, 0),
+    QCOMPARE(f_->platform.dialogs.shown[1].text.section("\r\n", 0, 0),
              QString("This is the Quillo Planner, version 2.0."));
-    QCOMPARE(platform_->dialogs.shown[1].icon, MsgIcon::None);
-    QCOMPARE(platform_->dialogs.pending(), 0);
+    QCOMPARE(f_->platform.dialogs.shown[1].icon, MsgIcon::None);
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
 }
 
-QTEST_MAIN(DayPlannerWindowTest)
+QTEST_MAIN(tst_DayPlannerWindow)
 #include "tst_dayplannerwindow.moc"

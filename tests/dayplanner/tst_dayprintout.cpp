@@ -41,7 +41,7 @@ QStringList expectedLines(const TaskRows& rows, const SlotTexts& daySlots) {
 
 } // namespace
 
-class TestDayPrintout : public QObject {
+class tst_DayPrintout : public QObject {
     Q_OBJECT
 private slots:
     void printsTheDay();
@@ -49,7 +49,7 @@ private slots:
     void reportsAFailedDocument();
 };
 
-void TestDayPrintout::printsTheDay() {
+void tst_DayPrintout::printsTheDay() {
     TaskRows rows;
     rows[0] = {QStringLiteral("Write report"), false, QStringLiteral("1")};
     rows[1] = {QStringLiteral("Posted letters"), true, QStringLiteral("2")};
@@ -83,7 +83,7 @@ void TestDayPrintout::printsTheDay() {
     QCOMPARE(printer.log.last(), QStringLiteral("enddoc"));
 }
 
-void TestDayPrintout::printsAnEmptyDay() {
+void tst_DayPrintout::printsAnEmptyDay() {
     test::RecordingPrinter printer;
     QVERIFY(DayPrintout::print(printer, kCaption, TaskRows{}, timeLabels(), SlotTexts{}));
     const QStringList lines = printer.lines();
@@ -92,12 +92,12 @@ void TestDayPrintout::printsAnEmptyDay() {
     QCOMPARE(lines.last(), QStringLiteral("      9:30    "));
 }
 
-void TestDayPrintout::reportsAFailedDocument() {
+void tst_DayPrintout::reportsAFailedDocument() {
     test::RecordingPrinter printer;
     printer.failEndDoc = true;
     QVERIFY(!DayPrintout::print(printer, kCaption, TaskRows{}, timeLabels(), SlotTexts{}));
     QCOMPARE(printer.documents, 1);
 }
 
-QTEST_GUILESS_MAIN(TestDayPrintout)
+QTEST_GUILESS_MAIN(tst_DayPrintout)
 #include "tst_dayprintout.moc"

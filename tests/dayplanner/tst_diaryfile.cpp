@@ -8,7 +8,7 @@ using namespace quillo;
 
 Q_DECLARE_METATYPE(quillo::SlotTexts)
 
-class TestDiaryFile : public QObject {
+class tst_DiaryFile : public QObject {
     Q_OBJECT
 private slots:
     void appendsAnEntry_data();
@@ -16,7 +16,7 @@ private slots:
     void entriesFollowEachOther();
 };
 
-void TestDiaryFile::appendsAnEntry_data() {
+void tst_DiaryFile::appendsAnEntry_data() {
     QTest::addColumn<QByteArray>("existing"); // "-" for no file
     QTest::addColumn<SlotTexts>("daySlots");
     QTest::addColumn<QByteArray>("expected");
@@ -41,7 +41,7 @@ void TestDiaryFile::appendsAnEntry_data() {
                       " 9:30---Call home\r\n");
 }
 
-void TestDiaryFile::appendsAnEntry() {
+void tst_DiaryFile::appendsAnEntry() {
     QFETCH(QByteArray, existing);
     QFETCH(SlotTexts, daySlots);
     QFETCH(QByteArray, expected);
@@ -53,7 +53,7 @@ void TestDiaryFile::appendsAnEntry() {
     QCOMPARE(dir.read(QStringLiteral("dpdiary.txt")), expected);
 }
 
-void TestDiaryFile::entriesFollowEachOther() {
+void tst_DiaryFile::entriesFollowEachOther() {
     // Each save appends a whole entry showing the schedule at that moment.
     test::TempWorkDir dir;
     SlotTexts day;
@@ -66,5 +66,5 @@ void TestDiaryFile::entriesFollowEachOther() {
                         "DIARY FOR: 12-31-2026\r\n 7:30---Post\r\n 8:00---Bank\r\n"));
 }
 
-QTEST_GUILESS_MAIN(TestDiaryFile)
+QTEST_GUILESS_MAIN(tst_DiaryFile)
 #include "tst_diaryfile.moc"

@@ -39,7 +39,7 @@ quillo::SlotTexts sampleDay() {
 }
 } // namespace
 
-class DiaryMenuTest : public QObject {
+class tst_DiaryMenu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void checkMarkFollowsTheMode();
@@ -50,7 +50,7 @@ private Q_SLOTS:
     void viewAndSaveShareTheDiaryWhateverItsCase();
 };
 
-void DiaryMenuTest::checkMarkFollowsTheMode() {
+void tst_DiaryMenu::checkMarkFollowsTheMode() {
     Fixture f;
     QCOMPARE(f.diary.menu()->title(), QString("D&iary"));
     QStringList captions;
@@ -83,7 +83,7 @@ void DiaryMenuTest::checkMarkFollowsTheMode() {
     QCOMPARE(f.diary.mode(), 0);
 }
 
-void DiaryMenuTest::diaryStepWritesAsTheModeSays_data() {
+void tst_DiaryMenu::diaryStepWritesAsTheModeSays_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<MsgResult>("answer");
@@ -94,7 +94,7 @@ void DiaryMenuTest::diaryStepWritesAsTheModeSays_data() {
     QTest::newRow("prompt, no") << 2 << true << MsgResult::No << false;
 }
 
-void DiaryMenuTest::diaryStepWritesAsTheModeSays() {
+void tst_DiaryMenu::diaryStepWritesAsTheModeSays() {
     QFETCH(int, mode);
     QFETCH(bool, asked);
     QFETCH(MsgResult, answer);
@@ -120,14 +120,14 @@ void DiaryMenuTest::diaryStepWritesAsTheModeSays() {
             QByteArray("DIARY FOR: 03-05-2026\r\n 7:00---Standup\r\n 9:00---Dentist\r\n 9:30---Read\r\n"));
 }
 
-void DiaryMenuTest::failedWriteReachesTheSave() {
+void tst_DiaryMenu::failedWriteReachesTheSave() {
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("dpdiary.txt")); // a folder where the diary should be
     f.diary.setMode(1);
     QVERIFY(!f.diary.runDiaryStep(QDate(2026, 3, 5), sampleDay()).ok);
 }
 
-void DiaryMenuTest::viewOpensTheDiaryOrExplains() {
+void tst_DiaryMenu::viewOpensTheDiaryOrExplains() {
     Fixture f;
     f.diary.viewd->trigger();
     QCOMPARE(f.platform.programs.started, QStringList{"write dpdiary.txt"});
@@ -143,7 +143,7 @@ void DiaryMenuTest::viewOpensTheDiaryOrExplains() {
     QCOMPARE(f.platform.dialogs.shown[0].icon, quillo::MsgIcon::Exclamation);
 }
 
-void DiaryMenuTest::viewAndSaveShareTheDiaryWhateverItsCase() {
+void tst_DiaryMenu::viewAndSaveShareTheDiaryWhateverItsCase() {
     Fixture f;
     f.dir.write("DPDiary.TXT", "DIARY FOR: 03-04-2026\r\n");
     f.diary.setMode(1);
@@ -153,5 +153,5 @@ void DiaryMenuTest::viewAndSaveShareTheDiaryWhateverItsCase() {
     QCOMPARE(f.platform.programs.started, QStringList{"write DPDiary.TXT"});
 }
 
-QTEST_MAIN(DiaryMenuTest)
+QTEST_MAIN(tst_DiaryMenu)
 #include "tst_diarymenu.moc"

@@ -1,11 +1,13 @@
 #include "app/Globals.h"
 #include "common/ColorTable.h"
 #include "common/DragDrop.h"
-#include "dayplanner/EntryBox.h"
+#include "common/EntryBox.h"
+#include "common/PictureBox.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/ScheduleTimes.h"
 #include "dayplanner/ShowScheduleRows.h"
 
+#include "support/FindControl.h"
 #include "support/TempWorkDir.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetPaint.h"
@@ -47,6 +49,20 @@ struct Harness {
         strip->setGeometry(0, 0, 700, 46);
         if (!test::showActive(form))
             qWarning("the test window did not become active");
+    }
+
+    EntryBox* entry(const char* array, int i) const { return test::findControl<EntryBox>(form, array, i); }
+    QPushButton* button(const char* array, int i) const {
+        return test::findControl<QPushButton>(form, array, i);
+    }
+    template <class Control> Control* control(const QString& name) const {
+        return test::findControl<Control>(form, name);
+    }
+    QList<EntryBox*> rows() const {
+        QList<EntryBox*> all;
+        for (int r = 0; r < kScheduleRows; ++r)
+            all << entry("sked", r);
+        return all;
     }
 
     QString slot(int s) const { return TodaySlots[std::size_t(s)]; }
@@ -107,17 +123,17 @@ void tst_SchedulePanel::layoutAndNames() {
     QCOMPARE(h.form.findChild<QLineEdit*>("sked_3")->geometry(), QRect(53, 68, 245, 21));
     QCOMPARE(h.form.findChild<QLineEdit*>("sked_17")->geometry(), QRect(53, 348, 216, 21));
     QCOMPARE(h.form.findChild<QLineEdit*>("Text5_0")->text(), QString(" 7:00"));
-    QVERIFY(h.panel->Text5[0]->isReadOnly());
-    QCOMPARE(h.panel->Text5[0]->backColor(), int(kDarkCyan));
-    QCOMPARE(h.panel->sked[5]->backColor(), int(kLightCyan));
+    QVERIFY(h.entry("Text5", 0)->isReadOnly());
+    QCOMPARE(h.entry("Text5", 0)->backColor(), int(kDarkCyan));
+    QCOMPARE(h.entry("sked", 5)->backColor(), int(kLightCyan));
     QCOMPARE(h.form.findChild<QWidget*>("Delpic")->parentWidget(), h.form.findChild<QWidget*>("Picture4"));
-    QVERIFY(!h.panel->Delpic->picture().isNull());
+    QVERIFY(!h.control<PictureBox>("Delpic")->picture().isNull());
     QStringList captions;
     for (const char* name : {"skedown", "skedup", "skdn", "skup", "Command6"})
         captions << h.strip->findChild<QPushButton*>(name)->text();
     QCOMPARE(captions, (QStringList{"&Top", "&Bot.", "/\\", "\\/", " Cl&ear "}));
     QCOMPARE(h.panel->tabChain().size(), 18);
-    QCOMPARE(h.panel->tabChain().first(), h.panel->sked[0]);
+    QCOMPARE(h.panel->tabChain().first(), h.entry("sked", 0));
 }
 
 void tst_SchedulePanel::scrollButtons_data() {
@@ -141,10 +157,10 @@ void tst_SchedulePanel::scrollButtons() {
     QTest::mouseClick(h.strip->findChild<QPushButton*>(button), Qt::LeftButton);
 
     QCOMPARE(int(TopSlot), shown);
-    QCOMPARE(h.panel->Text5[0]->text(), TimeLabels[std::size_t(shown)]);
-    QCOMPARE(h.panel->Text5[17]->text(), TimeLabels[std::size_t(shown + 17)]);
-    QCOMPARE(h.panel->sked[0]->text(), QString("slot %1").arg(shown));
-    QCOMPARE(h.panel->sked[17]->text(), QString("slot %1").arg(shown + 17));
+    QCOMPARE(h.entry("Text5", 0)->text(), TimeLabels[std::size_t(shown)]);
+    QCOMPARE(h.entry("Text5", 17)->text(), TimeLabels[std::size_t(shown + 17)]);
+    QCOMPARE(h.entry("sked", 0)->text(), QString("slot %1").arg(shown));
+    QCOMPARE(h.entry("sked", 17)->text(), QString("slot %1").arg(shown + 17));
     for (int s = 0; s < kSlotCount; ++s)
         QCOMPARE(h.slot(s), QString("slot %1").arg(s)); // scrolling leaves the texts where they were
 }
@@ -172,37 +188,37 @@ void tst_SchedulePanel::arrowKeys() {
     Harness h(topSlot);
     h.panel->focusRow(row);
 
-    QTest::keyClick(h.panel->sked[row], Qt::Key(key));
+    QTest::keyClick(h.entry("sked", row), Qt::Key(key));
 
-    QVERIFY(h.panel->sked[focusRow]->hasFocus());
+    QVERIFY(h.entry("sked", focusRow)->hasFocus());
     QCOMPARE(int(TopSlot), shown);
-    QCOMPARE(h.panel->sked[17]->text(), QString("slot %1").arg(shown + 17));
-    QCOMPARE(h.panel->sked[focusRow]->backColor(), int(kYellow));
+    QCOMPARE(h.entry("sked", 17)->text(), QString("slot %1").arg(shown + 17));
+    QCOMPARE(h.entry("sked", focusRow)->backColor(), int(kYellow));
 }
 
 void tst_SchedulePanel::typingFillsTheSlot() {
     Harness h(12);
-    h.panel->sked[2]->clear();
-    QTest::mouseClick(h.panel->sked[2], Qt::LeftButton);
-    QVERIFY(h.panel->sked[2]->hasFocus());
-    QCOMPARE(h.panel->sked[2]->backColor(), int(kYellow));
+    h.entry("sked", 2)->clear();
+    QTest::mouseClick(h.entry("sked", 2), Qt::LeftButton);
+    QVERIFY(h.entry("sked", 2)->hasFocus());
+    QCOMPARE(h.entry("sked", 2)->backColor(), int(kYellow));
 
-    QTest::keyClicks(h.panel->sked[2], "Lunch \"Joe\"");
+    QTest::keyClicks(h.entry("sked", 2), "Lunch \"Joe\"");
     QCOMPARE(h.slot(14), QString("Lunch 'Joe'"));
 
-    QTest::keyClick(h.panel->sked[2], Qt::Key_Tab);
-    QCOMPARE(h.panel->sked[2]->backColor(), int(kLightCyan));
-    QCOMPARE(h.panel->sked[2]->grab().toImage().pixelColor(2, 2), standardColor(kLightCyan));
-    QVERIFY(h.panel->sked[3]->hasFocus());
+    QTest::keyClick(h.entry("sked", 2), Qt::Key_Tab);
+    QCOMPARE(h.entry("sked", 2)->backColor(), int(kLightCyan));
+    QCOMPARE(h.entry("sked", 2)->grab().toImage().pixelColor(2, 2), standardColor(kLightCyan));
+    QVERIFY(h.entry("sked", 3)->hasFocus());
     QVERIFY(!h.dir.exists("apcal.dat")); // typed texts wait for the next save
 }
 
 void tst_SchedulePanel::dropOnItselfChangesNothing() {
     Harness h;
-    QTest::mouseClick(h.panel->sked[3], Qt::LeftButton); // a click drops the row on itself
-    QVERIFY(h.panel->sked[3]->hasFocus());
+    QTest::mouseClick(h.entry("sked", 3), Qt::LeftButton); // a click drops the row on itself
+    QVERIFY(h.entry("sked", 3)->hasFocus());
     h.panel->sked_DragDrop(3, scheduleRow(3, "slot 3"));
-    QCOMPARE(h.panel->sked[3]->text(), QString("slot 3"));
+    QCOMPARE(h.entry("sked", 3)->text(), QString("slot 3"));
     QCOMPARE(h.slot(3), QString("slot 3"));
     QVERIFY(!h.dir.exists("apcal.dat"));
 }
@@ -221,9 +237,9 @@ void tst_SchedulePanel::moveAppendsTheEmptiedSlot() {
 
     h.panel->sked_DragDrop(5, scheduleRow(2, "Dentist"));
 
-    QVERIFY(h.panel->sked[5]->hasFocus());
-    QCOMPARE(h.panel->sked[5]->text(), QString("Dentist"));
-    QCOMPARE(h.panel->sked[2]->text(), QString());
+    QVERIFY(h.entry("sked", 5)->hasFocus());
+    QCOMPARE(h.entry("sked", 5)->text(), QString("Dentist"));
+    QCOMPARE(h.entry("sked", 2)->text(), QString());
     QCOMPARE(h.slot(topSlot + 5), QString("Dentist"));
     QCOMPARE(h.slot(topSlot + 2), QString());
     // The emptied slot is on file at once; the moved text waits for the next save.
@@ -233,9 +249,9 @@ void tst_SchedulePanel::moveAppendsTheEmptiedSlot() {
 void tst_SchedulePanel::taskDropCopies() {
     Harness h;
     h.panel->sked_DragDrop(4, task(1, "Call Bob"));
-    QCOMPARE(h.panel->sked[4]->text(), QString("Call Bob"));
+    QCOMPARE(h.entry("sked", 4)->text(), QString("Call Bob"));
     QCOMPARE(h.slot(4), QString("Call Bob"));
-    QCOMPARE(h.panel->sked[1]->text(), QString("slot 1")); // the task's row number is no schedule row
+    QCOMPARE(h.entry("sked", 1)->text(), QString("slot 1")); // the task's row number is no schedule row
     QVERIFY(!h.dir.exists("apcal.dat"));
 }
 
@@ -266,11 +282,11 @@ void tst_SchedulePanel::deleteTarget() {
 
     if (isTask) {
         QCOMPARE(h.slot(topSlot + row), text);
-        QCOMPARE(h.panel->sked[row]->text(), text);
+        QCOMPARE(h.entry("sked", row)->text(), text);
         QVERIFY(!h.dir.exists("apcal.dat"));
     } else {
         QCOMPARE(h.slot(topSlot + row), QString());
-        QCOMPARE(h.panel->sked[row]->text(), QString());
+        QCOMPARE(h.entry("sked", row)->text(), QString());
         QCOMPARE(h.journal(), emptyLine(topSlot + row));
     }
 }
@@ -278,8 +294,8 @@ void tst_SchedulePanel::deleteTarget() {
 void tst_SchedulePanel::dropEventReachesDeleteTarget() {
     Harness h;
     std::unique_ptr<QMimeData> mime(DragDrop::toMime(scheduleRow(1, "slot 1")));
-    for (QWidget* target :
-         {static_cast<QWidget*>(h.panel->Delpic), static_cast<QWidget*>(h.panel->Picture4)}) {
+    for (QWidget* target : {static_cast<QWidget*>(h.control<PictureBox>("Delpic")),
+                            static_cast<QWidget*>(h.control<PictureBox>("Picture4"))}) {
         QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
         QVERIFY(enter.isAccepted());
@@ -309,7 +325,7 @@ void tst_SchedulePanel::clear() {
     }
     h.platform.dialogs.answerMessage(answer);
 
-    QTest::mouseClick(h.panel->Command6, Qt::LeftButton);
+    QTest::mouseClick(h.control<QPushButton>("Command6"), Qt::LeftButton);
 
     QCOMPARE(h.platform.dialogs.shown.size(), 1);
     const auto& shown = h.platform.dialogs.shown[0];
@@ -319,7 +335,7 @@ void tst_SchedulePanel::clear() {
     QCOMPARE(shown.icon, MsgIcon::Exclamation);
     if (answer == MsgResult::No) {
         QCOMPARE(h.slot(4), QString("slot 4"));
-        QCOMPARE(h.panel->sked[0]->text(), QString("slot 4"));
+        QCOMPARE(h.entry("sked", 0)->text(), QString("slot 4"));
         QVERIFY(!h.dir.exists("apcal.dat"));
         return;
     }
@@ -329,7 +345,7 @@ void tst_SchedulePanel::clear() {
         QCOMPARE(h.slot(s), QString());
     }
     QCOMPARE(h.journal(), expected);
-    for (EntryBox* box : h.panel->sked)
+    for (EntryBox* box : h.rows())
         QCOMPARE(box->text(), QString());
     for (int s = kScheduleSlots; s < kSlotCount; ++s)
         QCOMPARE(h.slot(s), QString("slot %1").arg(s)); // the reminders stay
@@ -356,14 +372,14 @@ void tst_SchedulePanel::failingAppend() {
         h.platform.dialogs.answerMessage(MsgResult::Ok);
         h.panel->Delpic_DragDrop(scheduleRow(2, "slot 2"));
         QCOMPARE(h.slot(2), QString());
-        QCOMPARE(h.panel->sked[2]->text(), QString());
+        QCOMPARE(h.entry("sked", 2)->text(), QString());
     } else {
         h.platform.dialogs.answerMessage(MsgResult::Yes);
         h.platform.dialogs.answerMessage(MsgResult::Ok);
         h.panel->Command6_Click();
         QCOMPARE(h.slot(0), QString());
         QCOMPARE(h.slot(29), QString());
-        QCOMPARE(h.panel->sked[17]->text(), QString());
+        QCOMPARE(h.entry("sked", 17)->text(), QString());
     }
     QCOMPARE(h.saveErrors(), 1);
     QCOMPARE(h.platform.dialogs.pending(), 0);
@@ -381,7 +397,7 @@ void tst_SchedulePanel::clickOnTargetOrPanelExplains() {
     h.platform.dialogs.answerMessage(MsgResult::Ok);
 
     if (onArrow)
-        QTest::mouseClick(h.panel->Delpic, Qt::LeftButton);
+        QTest::mouseClick(h.control<PictureBox>("Delpic"), Qt::LeftButton);
     else
         QTest::mouseClick(h.panel, Qt::LeftButton, {}, QPoint(3, 3));
 
@@ -395,7 +411,7 @@ void tst_SchedulePanel::clickOnTargetOrPanelExplains() {
 
 void tst_SchedulePanel::clearRowsEmptiesShownSlots() {
     Harness h(12);
-    h.panel->sked[0]->clear();
+    h.entry("sked", 0)->clear();
     TodaySlots[12] = "changed behind the box's back";
 
     h.panel->clearRows();
@@ -404,7 +420,7 @@ void tst_SchedulePanel::clearRowsEmptiesShownSlots() {
         QCOMPARE(h.slot(s), QString());
     QCOMPARE(h.slot(11), QString("slot 11"));
     QCOMPARE(h.slot(30), QString("slot 30"));
-    for (EntryBox* box : h.panel->sked)
+    for (EntryBox* box : h.rows())
         QCOMPARE(box->text(), QString());
 }
 
@@ -416,13 +432,13 @@ void tst_SchedulePanel::showScheduleRowsFollowsTheRegisteredPanel() {
     TodaySlots[13] = "Dentist";
 
     ShowScheduleRows();
-    QCOMPARE(h.panel->Text5[0]->text(), QString(" 1:00"));
-    QCOMPARE(h.panel->sked[1]->text(), QString("Dentist"));
+    QCOMPARE(h.entry("Text5", 0)->text(), QString(" 1:00"));
+    QCOMPARE(h.entry("sked", 1)->text(), QString("Dentist"));
 
     setScheduleRowsTarget(nullptr);
     TodaySlots[13] = "moved";
     ShowScheduleRows();
-    QCOMPARE(h.panel->sked[1]->text(), QString("Dentist"));
+    QCOMPARE(h.entry("sked", 1)->text(), QString("Dentist"));
 
     setScheduleRowsTarget(h.panel);
     delete h.panel; // an unloaded Day Planner leaves nothing behind to refresh
@@ -436,7 +452,7 @@ void tst_SchedulePanel::framesSurviveRepaints() {
 
     const QColor shadow(128, 128, 128);
     QString wrong = test::pixelMismatches(test::shownImage(*h.panel), {{{3, 0}, shadow}});
-    wrong += test::pixelMismatches(test::shownImage(*h.panel->Delpic),
+    wrong += test::pixelMismatches(test::shownImage(*h.control<PictureBox>("Delpic")),
                                    {{{0, 20}, shadow}, {{33, 20}, standardColor(kBrightWhite)}});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }

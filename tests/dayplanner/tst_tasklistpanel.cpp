@@ -1,9 +1,11 @@
 #include "common/ColorTable.h"
 #include "common/DragDrop.h"
-#include "dayplanner/EntryBox.h"
+#include "common/EntryBox.h"
+#include "common/PictureBox.h"
 #include "dayplanner/TaskListPanel.h"
 #include "dayplanner/TaskSort.h"
 
+#include "support/FindControl.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetPaint.h"
 
@@ -34,8 +36,16 @@ struct Harness {
             qWarning("the test window did not become active");
     }
 
+    EntryBox* entry(const char* array, int i) const { return test::findControl<EntryBox>(form, array, i); }
+    QPushButton* button(const char* array, int i) const {
+        return test::findControl<QPushButton>(form, array, i);
+    }
+    template <class Control> Control* control(const QString& name) const {
+        return test::findControl<Control>(form, name);
+    }
+
     EntryBox* box(const QString& array, int i) const {
-        return array == "Text1" ? panel->Text1[i] : panel->Text2[i];
+        return array == "Text1" ? entry("Text1", i) : entry("Text2", i);
     }
     void type(EntryBox* box, const QString& text) {
         QTest::mouseClick(box, Qt::LeftButton);
@@ -50,19 +60,19 @@ struct Harness {
         panel->loadRows(loaded);
         for (int i = 0; i < rows.size(); ++i)
             if (rows[i].endsWith('*'))
-                QTest::mouseClick(panel->Clrtskbut[i], Qt::LeftButton);
+                QTest::mouseClick(button("Clrtskbut", i), Qt::LeftButton);
     }
     // The row in the same notation, plus its colour number and button caption; the two boxes of a
     // row always look alike.
     QString describe(int i) const {
-        const QString done = panel->Text1[i]->struckThrough() ? "*" : "";
-        if (panel->Text2[i]->struckThrough() != panel->Text1[i]->struckThrough() ||
-            panel->Text2[i]->backColor() != panel->Text1[i]->backColor())
+        const QString done = entry("Text1", i)->struckThrough() ? "*" : "";
+        if (entry("Text2", i)->struckThrough() != entry("Text1", i)->struckThrough() ||
+            entry("Text2", i)->backColor() != entry("Text1", i)->backColor())
             return QString("row %1: the boxes differ").arg(i);
         return QString("%1:%2%3 %4 %5")
-            .arg(panel->Text2[i]->text(), panel->Text1[i]->text(), done)
-            .arg(panel->Text2[i]->backColor())
-            .arg(panel->Clrtskbut[i]->text());
+            .arg(entry("Text2", i)->text(), entry("Text1", i)->text(), done)
+            .arg(entry("Text2", i)->backColor())
+            .arg(button("Clrtskbut", i)->text());
     }
 };
 
@@ -98,7 +108,7 @@ void tst_TaskListPanel::layoutAndNames() {
     Harness h;
     QCOMPARE(h.panel->objectName(), QString("Picture1"));
     QCOMPARE(h.panel->geometry(), QRect(7, 62, 296, 376));
-    QCOMPARE(h.form.findChild<QLineEdit*>("Text2_13"), h.panel->Text2[13]);
+    QCOMPARE(h.form.findChild<QLineEdit*>("Text2_13"), h.entry("Text2", 13));
     QCOMPARE(h.form.findChild<QLineEdit*>("Text1_3")->geometry(), QRect(34, 90, 19, 19));
     QCOMPARE(h.form.findChild<QPushButton*>("Clrtskbut_0")->text(), QString("---"));
     QCOMPARE(h.strip->findChild<QPushButton*>("Command3")->text(), QString("C&lear"));
@@ -108,8 +118,8 @@ void tst_TaskListPanel::layoutAndNames() {
     const QList<QWidget*> chain = h.panel->tabChain();
     QCOMPARE(chain.size(), 28);
     QCOMPARE(chain[0], h.panel->firstTaskBox());
-    QCOMPARE(chain[1], h.panel->Text1[0]);
-    QCOMPARE(chain[27], h.panel->Text1[13]);
+    QCOMPARE(chain[1], h.entry("Text1", 0));
+    QCOMPARE(chain[27], h.entry("Text1", 13));
 }
 
 void tst_TaskListPanel::sort_data() {
@@ -132,7 +142,7 @@ void tst_TaskListPanel::sort() {
     Harness h;
     h.fill(before);
 
-    QTest::mouseClick(h.panel->sort, Qt::LeftButton);
+    QTest::mouseClick(h.control<QPushButton>("sort"), Qt::LeftButton);
 
     QStringList shown;
     for (int i = 0; i < after.size(); ++i)
@@ -145,7 +155,7 @@ void tst_TaskListPanel::sort() {
 void tst_TaskListPanel::doneButtonMarksThenDeletes() {
     Harness h;
     h.fill({"Call Bob:2"});
-    QPushButton* button = h.panel->Clrtskbut[0];
+    QPushButton* button = h.button("Clrtskbut", 0);
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(h.describe(0), QString("Call Bob:2* 7 C"));
@@ -161,27 +171,27 @@ void tst_TaskListPanel::doneButtonMarksThenDeletes() {
 
 void tst_TaskListPanel::focusColoursTheRow() {
     Harness h;
-    h.type(h.panel->Text2[0], "Call Bob");
-    QCOMPARE(h.panel->Text2[0]->hasFocus(), true);
+    h.type(h.entry("Text2", 0), "Call Bob");
+    QCOMPARE(h.entry("Text2", 0)->hasFocus(), true);
     QCOMPARE(h.describe(0), QString("Call Bob: 14 ---")); // yellow from the moment it took the focus
 
-    QTest::keyClick(h.panel->Text2[0], Qt::Key_Tab); // on to the empty priority box: yellow still
-    QVERIFY(h.panel->Text1[0]->hasFocus());
+    QTest::keyClick(h.entry("Text2", 0), Qt::Key_Tab); // on to the empty priority box: yellow still
+    QVERIFY(h.entry("Text1", 0)->hasFocus());
     QCOMPARE(h.describe(0), QString("Call Bob: 14 ---"));
-    QCOMPARE(h.panel->Text2[0]->grab().toImage().pixelColor(2, 2), standardColor(kYellow));
+    QCOMPARE(h.entry("Text2", 0)->grab().toImage().pixelColor(2, 2), standardColor(kYellow));
 
-    QTest::keyClicks(h.panel->Text1[0], "1");
-    QTest::keyClick(h.panel->Text1[0], Qt::Key_Tab);
-    QVERIFY(h.panel->Text2[1]->hasFocus());
+    QTest::keyClicks(h.entry("Text1", 0), "1");
+    QTest::keyClick(h.entry("Text1", 0), Qt::Key_Tab);
+    QVERIFY(h.entry("Text2", 1)->hasFocus());
     QCOMPARE(h.describe(0), QString("Call Bob:1 11 ---"));
     QCOMPARE(h.describe(1), QString(": 14 ---"));
-    QCOMPARE(h.panel->Text2[0]->grab().toImage().pixelColor(2, 2), standardColor(kLightCyan));
+    QCOMPARE(h.entry("Text2", 0)->grab().toImage().pixelColor(2, 2), standardColor(kLightCyan));
 
     // A done row stays gray whatever box of it has the focus.
     h.fill({"Call Bob:1*"});
-    QTest::mouseClick(h.panel->Text2[0], Qt::LeftButton);
-    QTest::keyClick(h.panel->Text2[0], Qt::Key_Tab);
-    QTest::keyClick(h.panel->Text1[0], Qt::Key_Tab);
+    QTest::mouseClick(h.entry("Text2", 0), Qt::LeftButton);
+    QTest::keyClick(h.entry("Text2", 0), Qt::Key_Tab);
+    QTest::keyClick(h.entry("Text1", 0), Qt::Key_Tab);
     QCOMPARE(h.describe(0), QString("Call Bob:1* 7 C"));
 }
 
@@ -199,12 +209,12 @@ void tst_TaskListPanel::priorityCheck() {
     QFETCH(QString, typed);
     QFETCH(bool, refused);
     Harness h;
-    h.panel->Text2[0]->setText("Call Bob");
+    h.entry("Text2", 0)->setText("Call Bob");
     if (refused)
         h.platform.dialogs.answerMessage(MsgResult::Ok);
-    h.type(h.panel->Text1[0], typed);
+    h.type(h.entry("Text1", 0), typed);
 
-    QTest::keyClick(h.panel->Text1[0], Qt::Key_Tab);
+    QTest::keyClick(h.entry("Text1", 0), Qt::Key_Tab);
     QCoreApplication::processEvents();
 
     QCOMPARE(h.platform.dialogs.shown.size(), refused ? 1 : 0);
@@ -216,14 +226,14 @@ void tst_TaskListPanel::priorityCheck() {
                          "the task item will be lost if you attempt to sort your list."));
         QCOMPARE(shown.buttons, MsgButtons::Ok);
         QCOMPARE(shown.icon, MsgIcon::None);
-        QVERIFY(h.panel->Text1[0]->hasFocus());
-        QCOMPARE(h.panel->Text1[0]->text(), QString());
-        QCOMPARE(h.panel->Text1[0]->backColor(), int(kYellow));
+        QVERIFY(h.entry("Text1", 0)->hasFocus());
+        QCOMPARE(h.entry("Text1", 0)->text(), QString());
+        QCOMPARE(h.entry("Text1", 0)->backColor(), int(kYellow));
         QCOMPARE(h.describe(1), kEmptyRow); // the row the Tab went to is left as it was
     } else {
-        QVERIFY(h.panel->Text2[1]->hasFocus());
-        QCOMPARE(h.panel->Text1[0]->text(), typed);
-        QCOMPARE(h.panel->Text1[0]->backColor(), int(kLightCyan));
+        QVERIFY(h.entry("Text2", 1)->hasFocus());
+        QCOMPARE(h.entry("Text1", 0)->text(), typed);
+        QCOMPARE(h.entry("Text1", 0)->backColor(), int(kLightCyan));
     }
 }
 
@@ -266,8 +276,8 @@ void tst_TaskListPanel::arrowKeys() {
 
 void tst_TaskListPanel::typedQuoteBecomesApostrophe() {
     Harness h;
-    h.type(h.panel->Text2[2], "Read \"Emma\"");
-    QCOMPARE(h.panel->Text2[2]->text(), QString("Read 'Emma'"));
+    h.type(h.entry("Text2", 2), "Read \"Emma\"");
+    QCOMPARE(h.entry("Text2", 2)->text(), QString("Read 'Emma'"));
 }
 
 void tst_TaskListPanel::clear_data() {
@@ -282,7 +292,7 @@ void tst_TaskListPanel::clear() {
     h.fill({"Rent:2*", "Bank:1"});
     h.platform.dialogs.answerMessage(answer);
 
-    QTest::mouseClick(h.panel->Command3, Qt::LeftButton);
+    QTest::mouseClick(h.control<QPushButton>("Command3"), Qt::LeftButton);
 
     QCOMPARE(h.platform.dialogs.shown.size(), 1);
     const auto& shown = h.platform.dialogs.shown[0];
@@ -305,12 +315,12 @@ void tst_TaskListPanel::dropOnTaskBoxOnlyFocuses() {
     Harness h;
     h.fill({"Milk:1", "Bank:2"});
     h.panel->Text2_DragDrop(1, DragSource{"form1", "sked", 2, "Dentist"});
-    QVERIFY(h.panel->Text2[1]->hasFocus());
+    QVERIFY(h.entry("Text2", 1)->hasFocus());
     QCOMPARE(h.panel->rows()[1], (TaskRow{"Bank", false, "2"}));
 
     // A click is a task dropped on its own box: it gives the focus and changes nothing.
-    QTest::mouseClick(h.panel->Text2[0], Qt::LeftButton);
-    QVERIFY(h.panel->Text2[0]->hasFocus());
+    QTest::mouseClick(h.entry("Text2", 0), Qt::LeftButton);
+    QVERIFY(h.entry("Text2", 0)->hasFocus());
     QCOMPARE(h.panel->rows()[0], (TaskRow{"Milk", false, "1"}));
 }
 
@@ -354,11 +364,11 @@ void tst_TaskListPanel::draggedTextNeverLandsInTheList() {
 void tst_TaskListPanel::putInFirstEmptyRow() {
     Harness h;
     h.fill({"Milk:1", "Bank:"});
-    h.panel->Text2[2]->setText(" "); // a never-edited row read back from the file is not empty
+    h.entry("Text2", 2)->setText(" "); // a never-edited row read back from the file is not empty
     QVERIFY(h.panel->putInFirstEmptyRow("Draft report"));
-    QCOMPARE(h.panel->Text2[3]->text(), QString("Draft report"));
-    QCOMPARE(h.panel->Text2[3]->backColor(), int(kLightCyan));
-    QCOMPARE(h.panel->Text2[2]->text(), QString(" "));
+    QCOMPARE(h.entry("Text2", 3)->text(), QString("Draft report"));
+    QCOMPARE(h.entry("Text2", 3)->backColor(), int(kLightCyan));
+    QCOMPARE(h.entry("Text2", 2)->text(), QString(" "));
 
     for (int i = 4; i < kTaskRows; ++i)
         QVERIFY(h.panel->putInFirstEmptyRow(QString("Task %1").arg(i)));

@@ -25,7 +25,7 @@ TaskRows rowsOf(const QStringList& shorthands) {
 
 } // namespace
 
-class TestTaskSort : public QObject {
+class tst_TaskSort : public QObject {
     Q_OBJECT
 private slots:
     void byPriority_data();
@@ -34,7 +34,7 @@ private slots:
     void validPriority();
 };
 
-void TestTaskSort::byPriority_data() {
+void tst_TaskSort::byPriority_data() {
     QTest::addColumn<TaskRows>("rows");
     QTest::addColumn<TaskRows>("sorted");
     QTest::newRow("3, 1, empty, 2, 1") << rowsOf({"3:Report", "1:Bank", ":Lost", "2:Shop", "1:Call"})
@@ -49,13 +49,13 @@ void TestTaskSort::byPriority_data() {
     QTest::newRow("full list") << rowsOf(full) << rowsOf(full);
 }
 
-void TestTaskSort::byPriority() {
+void tst_TaskSort::byPriority() {
     QFETCH(TaskRows, rows);
     QFETCH(TaskRows, sorted);
     QCOMPARE(TaskSort::byPriority(rows), sorted);
 }
 
-void TestTaskSort::validPriority_data() {
+void tst_TaskSort::validPriority_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     for (const char* good : {"1", "2", "3", ""})
@@ -64,11 +64,11 @@ void TestTaskSort::validPriority_data() {
         QTest::newRow(bad) << QString::fromLatin1(bad) << false;
 }
 
-void TestTaskSort::validPriority() {
+void tst_TaskSort::validPriority() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(TaskSort::isValidPriority(text), valid);
 }
 
-QTEST_GUILESS_MAIN(TestTaskSort)
+QTEST_GUILESS_MAIN(tst_TaskSort)
 #include "tst_tasksort.moc"

@@ -4,7 +4,7 @@
 
 using namespace quillo;
 
-class TestToolsList : public QObject {
+class tst_ToolsList : public QObject {
     Q_OBJECT
 private slots:
     void holdsTwelveEntries();
@@ -15,7 +15,7 @@ private slots:
     void startFailureText();
 };
 
-void TestToolsList::holdsTwelveEntries() {
+void tst_ToolsList::holdsTwelveEntries() {
     ToolsList tools;
     for (int k = 1; k <= 11; ++k)
         QVERIFY(tools.add(QStringLiteral("app%1").arg(k)));
@@ -32,7 +32,7 @@ void TestToolsList::holdsTwelveEntries() {
     QCOMPARE(loaded.count(), 12);
 }
 
-void TestToolsList::deleteRenumbers() {
+void tst_ToolsList::deleteRenumbers() {
     ToolsList tools({"gedit", "gnome-calculator", "gimp photo.png", "xterm -e top"});
     QVERIFY(tools.remove(ToolsList::entryNumber(QStringLiteral("2"))));
     QCOMPARE(tools.commands(), (QStringList{"gedit", "gimp photo.png", "xterm -e top"}));
@@ -40,7 +40,7 @@ void TestToolsList::deleteRenumbers() {
     QCOMPARE(tools.caption(3), QStringLiteral("&3. xterm -e top"));
 }
 
-void TestToolsList::editReplacesAnEntry() {
+void tst_ToolsList::editReplacesAnEntry() {
     ToolsList tools({"gedit", "gimp"});
     QVERIFY(!tools.edit(2, QString())); // Cancel in the second box
     QCOMPARE(tools.command(2), QStringLiteral("gimp"));
@@ -48,7 +48,7 @@ void TestToolsList::editReplacesAnEntry() {
     QCOMPARE(tools.commands(), (QStringList{"gedit", "inkscape drawing.svg"}));
 }
 
-void TestToolsList::invalidNumbersChangeNothing_data() {
+void tst_ToolsList::invalidNumbersChangeNothing_data() {
     QTest::addColumn<QString>("answer");
     QTest::newRow("zero") << "0";
     QTest::newRow("Cancel") << "";
@@ -57,7 +57,7 @@ void TestToolsList::invalidNumbersChangeNothing_data() {
     QTest::newRow("not a number") << "two";
 }
 
-void TestToolsList::invalidNumbersChangeNothing() {
+void tst_ToolsList::invalidNumbersChangeNothing() {
     QFETCH(QString, answer);
     const QStringList commands{"a", "b", "c", "d"};
     ToolsList tools(commands);
@@ -68,7 +68,7 @@ void TestToolsList::invalidNumbersChangeNothing() {
     QCOMPARE(tools.commands(), commands);
 }
 
-void TestToolsList::startFailureText() {
+void tst_ToolsList::startFailureText() {
     QCOMPARE(
         ToolsList::startFailureText(QStringLiteral("gimp photo.png")),
         QStringLiteral("Can't run this application. Possible problems:\r\n\r\n"
@@ -80,5 +80,5 @@ void TestToolsList::startFailureText() {
                        "the application name."));
 }
 
-QTEST_GUILESS_MAIN(TestToolsList)
+QTEST_GUILESS_MAIN(tst_ToolsList)
 #include "tst_toolslist.moc"

@@ -34,7 +34,7 @@ struct Fixture {
 };
 } // namespace
 
-class ToolsMenuTest : public QObject {
+class tst_ToolsMenu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void menuHoldsItsEntriesInOrder();
@@ -49,7 +49,7 @@ private Q_SLOTS:
     void appletsStartTheirCommands();
 };
 
-void ToolsMenuTest::menuHoldsItsEntriesInOrder() {
+void tst_ToolsMenu::menuHoldsItsEntriesInOrder() {
     Fixture f;
     QCOMPARE(f.tools.menu()->title(), QString("T&ools"));
     f.tools.setCommands({"gimp", "xterm -e top"});
@@ -76,7 +76,7 @@ void ToolsMenuTest::menuHoldsItsEntriesInOrder() {
     QVERIFY(f.entry("AppName_0"));
 }
 
-void ToolsMenuTest::addTakesTwelveAndRefusesTheThirteenth() {
+void tst_ToolsMenu::addTakesTwelveAndRefusesTheThirteenth() {
     Fixture f;
     f.platform.dialogs.answerInput(""); // Cancel still adds an entry, to be edited later
     for (int k = 2; k <= 12; ++k)
@@ -104,7 +104,7 @@ void ToolsMenuTest::addTakesTwelveAndRefusesTheThirteenth() {
     QCOMPARE(f.platform.dialogs.pending(), 0);
 }
 
-void ToolsMenuTest::deleteMovesTheLaterEntriesUp() {
+void tst_ToolsMenu::deleteMovesTheLaterEntriesUp() {
     Fixture f;
     f.tools.setCommands({"a", "b", "c", "d"});
     f.platform.dialogs.answerInput("2");
@@ -120,7 +120,7 @@ void ToolsMenuTest::deleteMovesTheLaterEntriesUp() {
     QCOMPARE(f.platform.programs.started, QStringList{"c"});
 }
 
-void ToolsMenuTest::editReplacesOneEntry() {
+void tst_ToolsMenu::editReplacesOneEntry() {
     Fixture f;
     f.tools.setCommands({"a", "b", "c"});
     f.platform.dialogs.answerInput("2");
@@ -136,7 +136,7 @@ void ToolsMenuTest::editReplacesOneEntry() {
     QCOMPARE(f.tools.commands(), (QStringList{"a", "gimp photo.png", "c"}));
 }
 
-void ToolsMenuTest::numbersThatNameNoEntryChangeNothing_data() {
+void tst_ToolsMenu::numbersThatNameNoEntryChangeNothing_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("answers");
     for (const char* entry : {"editapp", "delatool"}) {
@@ -150,7 +150,7 @@ void ToolsMenuTest::numbersThatNameNoEntryChangeNothing_data() {
     QTest::newRow("editapp, cancel in the second box") << "editapp" << QStringList{"2", ""};
 }
 
-void ToolsMenuTest::numbersThatNameNoEntryChangeNothing() {
+void tst_ToolsMenu::numbersThatNameNoEntryChangeNothing() {
     QFETCH(QString, entry);
     QFETCH(QStringList, answers);
     Fixture f;
@@ -164,7 +164,7 @@ void ToolsMenuTest::numbersThatNameNoEntryChangeNothing() {
     QCOMPARE(f.userCaptions(), (QStringList{"&1. a", "&2. b", "&3. c"}));
 }
 
-void ToolsMenuTest::userProgramStartsAsTypedAndFailureExplains() {
+void tst_ToolsMenu::userProgramStartsAsTypedAndFailureExplains() {
     Fixture f;
     f.tools.setCommands({"notepad", "myprog -x \"my file.txt\"; rm -rf ~"});
     f.click("AppName_1");
@@ -190,7 +190,7 @@ void ToolsMenuTest::userProgramStartsAsTypedAndFailureExplains() {
     QCOMPARE(message.buttons, quillo::MsgButtons::Ok);
 }
 
-void ToolsMenuTest::appletFailureNamesTheApplet() {
+void tst_ToolsMenu::appletFailureNamesTheApplet() {
     Fixture f;
     f.click("calc");
     QVERIFY(f.platform.dialogs.shown.isEmpty());
@@ -212,7 +212,7 @@ void ToolsMenuTest::appletFailureNamesTheApplet() {
 }
 
 // Each row is named after the applet's menu entry.
-void ToolsMenuTest::appletsStartTheirCommands_data() {
+void tst_ToolsMenu::appletsStartTheirCommands_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("command");
     QTest::newRow("notepads") << QString("&Notepad") << QString("notepad");
@@ -224,7 +224,7 @@ void ToolsMenuTest::appletsStartTheirCommands_data() {
     QTest::newRow("todospif") << QString("&To DOS (dosprmpt.pif)") << QString("DOSPRMPT.PIF");
 }
 
-void ToolsMenuTest::appletsStartTheirCommands() {
+void tst_ToolsMenu::appletsStartTheirCommands() {
     const QString entry = QTest::currentDataTag();
     QFETCH(QString, caption);
     QFETCH(QString, command);
@@ -235,5 +235,5 @@ void ToolsMenuTest::appletsStartTheirCommands() {
     QCOMPARE(f.platform.programs.started, QStringList{command});
 }
 
-QTEST_MAIN(ToolsMenuTest)
+QTEST_MAIN(tst_ToolsMenu)
 #include "tst_toolsmenu.moc"

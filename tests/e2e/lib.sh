@@ -7,9 +7,31 @@ WORK=$(mktemp -d /tmp/quillo-e2e.XXXXXX)
 XVFB_PID=
 APP_PID=
 
+# The program runs at a fixed moment, whatever the wall clock says: the clock seam starts at
+# QUILLO_TEST_START_TIME and runs on from there (see tests/support/README.md). A Sunday morning,
+# so the schedule opens at 7:00 AM.
+TEST_START=${TEST_START:-2026-12-20T09:00:00}
+TEST_DAY=${TEST_START%%T*}
+export QUILLO_TEST_START_TIME=$TEST_START
+
+# stop_process PID: ends it and waits until it is gone (SIGKILL after 5 s), so that nothing of it
+# is left when the next test starts.
+stop_process() {
+    local pid=$1
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "$APP_PID" ] && stop_process "$APP_PID"
+    # A server left to shut down by itself still owns its display while the next test's server
+    # starts: the next one could be handed the same number and lose it again.
+    [ -n "$XVFB_PID" ] && stop_process "$XVFB_PID"
     if [ "${KEEP_WORK:-0}" = 1 ]; then echo "work dir kept: $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
@@ -31,7 +53,9 @@ start_x() {
     for attempt in 1 2 3 4 5; do
         fifo="$WORK/.display$attempt"
         mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$WORK/.xvfb$attempt.log" 2>&1 &
+        # -noreset: the server otherwise resets whenever its last client (an xdotool call, the
+        # check below) disconnects, and a program connecting during a reset is turned away.
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$WORK/.xvfb$attempt.log" 2>&1 &
         XVFB_PID=$!
         number=
         read -r -t 20 number <"$fifo" || true
@@ -42,8 +66,7 @@ start_x() {
             unset WAYLAND_DISPLAY
             return 0
         fi
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
+        stop_process "$XVFB_PID"
         XVFB_PID=
         sleep 0.5
     done
@@ -60,9 +83,21 @@ server_answers() {
     return 1
 }
 
+# Starts the program and waits until it has connected to the X server (its first window is
+# mapped); a program that could not connect fails the test with its own words.
 start_app() {
     (cd "$WORK" && exec "$QUILLO_BIN" >"$WORK/.app.log" 2>&1) &
     APP_PID=$!
+    for _ in $(seq 150); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            wait "$APP_PID" 2>/dev/null || true
+            APP_PID=
+            fail "the program ended at start (display $DISPLAY)"
+        fi
+        xdotool search --onlyvisible --pid "$APP_PID" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "the program showed no window within 15 s (display $DISPLAY)"
 }
 
 # wait_window TITLE-REGEX SECONDS: prints the window id once a visible window has that title.
@@ -76,24 +111,44 @@ wait_window() {
     return 1
 }
 
-# wait_gone TITLE-REGEX SECONDS
-wait_gone() {
-    local pattern=$1 seconds=${2:-10}
+# wait_until SECONDS COMMAND...: true once the command succeeds (tried every 0.1 s).
+wait_until() {
+    local seconds=$1
+    shift
     for _ in $(seq $((seconds * 10))); do
-        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        "$@" && return 0
         sleep 0.1
     done
     return 1
 }
 
+no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# wait_gone TITLE-REGEX SECONDS
+wait_gone() { wait_until "${2:-10}" no_window_named "$1"; }
+
+app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+# wait_exit SECONDS: true once the program has ended.
 wait_exit() {
-    local seconds=${1:-10}
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; return 0; }
-        sleep 0.1
-    done
-    return 1
+    wait_until "${1:-10}" app_ended || return 1
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=
 }
+
+# wait_file NAME SECONDS: true once the working directory holds the file.
+wait_file() { wait_until "${2:-10}" test -e "$WORK/$1"; }
+
+# open_menu WINDOW-ID KEYS: opens a menu with its access key and waits until the popup is shown
+# (one more visible window of the program).
+open_menu() {
+    local id=$1 keys=$2 before
+    before=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)
+    focus_key "$id" "$keys"
+    wait_until 5 more_windows_than "$before" || fail "the menu of $keys did not open"
+}
+
+more_windows_than() { [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -gt "$1" ]; }
 
 # focus_key WINDOW-ID KEYS...: gives the window the keyboard and types keys through XTEST.
 focus_key() {
@@ -103,9 +158,14 @@ focus_key() {
     xdotool key --clearmodifiers "$@"
 }
 
-# Day number of today (days since 30 December 1899), as the planner files it.
+# Day number of the test's day (days since 30 December 1899), as the planner files it.
 today_number() {
-    echo $(( ($(date -u -d "$(date +%F)" +%s) - $(date -u -d 1899-12-30 +%s)) / 86400 ))
+    echo $(( ($(date -u -d "$TEST_DAY" +%s) - $(date -u -d 1899-12-30 +%s)) / 86400 ))
+}
+
+# test_date FORMAT: the test's day in a date(1) format.
+test_date() {
+    LC_ALL=C date -d "$TEST_DAY" "$1"
 }
 
 # window_origin ID: prints "X Y" of the window's top-left corner on the screen.

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 day=$(today_number)
 crlf() { printf '%s\r\n' "$@"; }
 # Another day of this month for the mouse: the 15th, or the 16th when today is the 15th.
-dom=$((10#$(date +%d)))
+dom=$((10#$(test_date +%d)))
 other=15
 [ "$dom" -eq 15 ] && other=16
 otherday=$((day - dom + other))
@@ -38,7 +38,7 @@ drag "$slotx" "$(sloty 0)" "$slotx" "$(sloty 4)"
 shot edited
 
 # The day box of the other day: the grid starts at (240, 900) twips, 435 x 300 a box, Sunday first.
-first=$(date -d "$(date +%Y-%m-01)" +%w)
+first=$(date -d "$(test_date +%Y-%m-01)" +%w)
 box=$((first + other - 1))
 xdotool mousemove $((cx + (240 + 435 * (box % 7) + 200) / 15)) $((cy + (900 + 300 * (box / 7) + 140) / 15)) click 1
 wait_window "Calendar for .*, .* $(printf %02d "$other"), " 5 >/dev/null || fail "the other day is not shown"
@@ -60,15 +60,13 @@ shot dayplanner
 cmp -s "$WORK/apcal.dat" "$WORK/apcal.expected" ||
     { diff <(cat -A "$WORK/apcal.expected") <(cat -A "$WORK/apcal.dat"); fail "apcal.dat after Da&y"; }
 
-# The Day Planner's rows show the calendar's edits: its 7:00 AM row (schedule row 0, or none after
-# noon) is checked through the file at the end; an edit made here shows in the calendar at once.
+# The Day Planner's rows show the calendar's edits (checked through the file at the end); an edit
+# made there shows in the calendar at once.
 read -r fx fy < <(window_origin "$form")
 skedx=$((fx + (4695 + 795 + 600) / 15))
 sked0=$(first_pixel_down "$skedx" "$fy" $((fy + 300)) '#00FFFF')
 [ -n "$sked0" ] || fail "schedule not found on screen"
-hour=$((10#$(date +%H)))
-if [ "$hour" -gt 12 ]; then top=12; else top=0; fi
-row=$((14 - top)) # slot 14, 2:00 PM
+row=14 # slot 14, 2:00 PM: the test's morning shows the schedule from 7:00 AM
 rowtop() { case $1 in 0) echo 135 ;; 1) echo 420 ;; *) echo $((720 + 300 * ($1 - 2))) ;; esac; }
 origin=$((sked0 - (915 + 135) / 15))
 focus_key "$form" alt+a
@@ -92,7 +90,7 @@ focus_key "$box" Return
 pdf=$(ls "$WORK"/printout-*.pdf 2>/dev/null | head -n1)
 [ -n "$pdf" ] || fail "no PDF written"
 pdftotext -layout "$pdf" "$WORK/printout.txt"
-grep -Eq "Appointment Calendar for $(date +%A), " "$WORK/printout.txt" || fail "no heading for today"
+grep -Eq "Appointment Calendar for $(test_date +%A), " "$WORK/printout.txt" || fail "no heading for today"
 grep -Eq '^ *8:00 +Lunch *$' "$WORK/printout.txt" || { cat "$WORK/printout.txt"; fail "slot 2 not printed"; }
 grep -Eq '^ *9:00 +Morning run *$' "$WORK/printout.txt" || fail "slot 4 not printed"
 grep -Eq '^ *2:00 +Bank *$' "$WORK/printout.txt" || fail "the Day Planner's edit did not reach the calendar"

@@ -19,24 +19,26 @@ crlf() { printf '%s\r\n' "$@"; }
 cp "$WORK/TODO.dat" "$WORK/TODO.expected"
 cp "$WORK/apcal.dat" "$WORK/apcal.expected"
 
-# The schedule opens at 1:00 PM after noon, so the 2:00 PM row is row 2 then, row 14 before.
-hour=$((10#$(date +%H)))
-if [ "$hour" -gt 12 ]; then top=12; else top=0; fi
-row=$((14 - top))
+# The test runs in the morning, so the schedule opens at 7:00 AM and 2:00 PM is row 14.
+row=14
 
 start_x
 start_app
 box=$(wait_window '^Reminders for ' 15) || fail "no reminders message"
 focus_key "$box" Return
 form=$(wait_window '^DAY PLANNER$' 10) || fail "no DAY PLANNER window"
-sleep 1
-shot started
 
 read -r wx wy < <(window_origin "$form")
-# The schedule's entry boxes are the first light-cyan pixels down their column.
+# The schedule's entry boxes are the first light-cyan pixels down their column, once it is drawn.
 skedx=$((wx + (4695 + 795 + 600) / 15))
-sked0=$(first_pixel_down "$skedx" "$wy" $((wy + 300)) '#00FFFF')
+sked0=
+for _ in $(seq 20); do
+    sked0=$(first_pixel_down "$skedx" "$wy" $((wy + 300)) '#00FFFF')
+    [ -n "$sked0" ] && break
+    sleep 0.25
+done
 [ -n "$sked0" ] || fail "schedule not found on screen"
+shot started
 # Everything else is placed in twips relative to the first schedule row's top (panel top 915 + 135).
 origin=$((sked0 - (915 + 135) / 15))
 rowtop() { case $1 in 0) echo 135 ;; 1) echo 420 ;; *) echo $((720 + 300 * ($1 - 2))) ;; esac; }
@@ -47,8 +49,7 @@ targety=$((origin + (915 + $(rowtop "$row") + 157) / 15))
 drag "$taskx" "$tasky" "$targetx" "$targety"
 shot dropped
 
-focus_key "$form" alt+f
-sleep 0.5
+open_menu "$form" alt+f
 xdotool key x
 wait_exit 10 || fail "the planner did not end after File Exit"
 

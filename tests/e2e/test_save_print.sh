@@ -16,7 +16,6 @@ cp "$WORK/apcal.dat" "$WORK/apcal.expected"
 start_x
 start_app
 form=$(wait_window '^DAY PLANNER$' 15) || fail "no DAY PLANNER window"
-sleep 1
 
 # pdftotext keeps the columns but not every blank, so the checks allow for any run of blanks.
 # Print: Alt+R is the Print button's access key. With no printer the day goes to a PDF file.
@@ -27,7 +26,7 @@ pdf=$(ls "$WORK"/printout-*.pdf 2>/dev/null | head -n1)
 [ -n "$pdf" ] || fail "no PDF written"
 pdftotext -layout "$pdf" "$WORK/printout.txt"
 text="$WORK/printout.txt"
-grep -q "$(LC_ALL=C date '+%A, %b %d, %Y')" "$text" || fail "no date heading in the printout"
+grep -q "$(test_date '+%A, %b %d, %Y')" "$text" || fail "no date heading in the printout"
 grep -q -E 'Pioroity +Task/Goal' "$text" || fail "no task heading in the printout"
 [ "$(grep -c -E '^ *[123] +Task number [0-9]+$' "$text")" -eq 14 ] || fail "not 14 task lines"
 grep -q 'Schedule:' "$text" || fail "no schedule heading"
@@ -40,18 +39,16 @@ expected=$(printf '%s\n' "${labels[@]}" | sed 's/^ *//' | tr '\n' ' ')
 grep -q -E '^ *8:00 +Standup$' "$text" || fail "slot text missing from the printout"
 
 # File Save: the plan is rewritten as it was and one diary entry is appended.
-focus_key "$form" alt+f
-sleep 0.5
+open_menu "$form" alt+f
 xdotool key s
-sleep 1
+wait_file dpdiary.txt 10 || fail "File Save wrote no diary"
 cmp -s "$WORK/TODO.dat" "$WORK/TODO.expected" || fail "File Save changed TODO.dat"
-heading="DIARY FOR: $(date +%m-%d-%Y)"
+heading="DIARY FOR: $(test_date +%m-%d-%Y)"
 entry=$(printf '%s\r\n' "$heading" " 8:00---Standup" " 9:30---Read a book")
 [ "$(cat "$WORK/dpdiary.txt")" = "$entry" ] || { cat -A "$WORK/dpdiary.txt"; fail "diary after File Save"; }
 
 # File Exit: saved again (a second diary entry) and the program ends.
-focus_key "$form" alt+f
-sleep 0.5
+open_menu "$form" alt+f
 xdotool key x
 wait_exit 10 || fail "the planner did not end after File Exit"
 cmp -s "$WORK/TODO.dat" "$WORK/TODO.expected" || fail "File Exit changed TODO.dat"

@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "app/WindowRegistry.h"
 #include "help/HelpViewer.h"
 
 #include <QApplication>
@@ -36,13 +37,20 @@ void clickPutAway(HelpViewer& viewer) {
     QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
 }
 
+// What a module does to show it: load it, set the caption, show it.
+HelpViewer* openViewer(const QString& caption = QString(), Showing how = Showing::Modeless) {
+    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>())
+        viewer->setCaption(caption);
+    return WindowRegistry::show<HelpViewer>(how);
+}
+
 void deleteClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
 
-class TestHelpViewer : public QObject {
+class tst_HelpViewer : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -53,7 +61,8 @@ private slots:
     void keyboardAlone();
 };
 
-void TestHelpViewer::cleanup() {
+void tst_HelpViewer::cleanup() {
+    WindowRegistry::destroyAll();
     for (int i = 0; i < kHelpEntries; ++i) {
         HelpTitles[i].clear();
         HelpTexts[i].clear();
@@ -61,10 +70,9 @@ void TestHelpViewer::cleanup() {
     HelpCount = 0;
 }
 
-void TestHelpViewer::showsTheTopics() {
+void tst_HelpViewer::showsTheTopics() {
     fillTopics(QStringLiteral("Projects"), 15);
-    QPointer viewer = new HelpViewer(QStringLiteral(" Project Detail Functions "));
-    viewer->showModeless();
+    QPointer viewer = openViewer(QStringLiteral(" Project Detail Functions "));
 
     QCOMPARE(viewer->objectName(), QStringLiteral("Detail"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral(" Project Detail Functions "));
@@ -96,10 +104,9 @@ void TestHelpViewer::showsTheTopics() {
     delete viewer.data();
 }
 
-void TestHelpViewer::downKeyStepsThroughTopics() {
+void tst_HelpViewer::downKeyStepsThroughTopics() {
     fillTopics(QStringLiteral("Contacts"), 3);
-    HelpViewer viewer;
-    viewer.showModeless();
+    HelpViewer& viewer = *openViewer();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     for (int i = 1; i <= 3; ++i) {
         QTest::keyClick(list(viewer), Qt::Key_Down);
@@ -111,10 +118,9 @@ void TestHelpViewer::downKeyStepsThroughTopics() {
     QCOMPARE(shownText(viewer), QStringLiteral("Contacts text 2\n\nsecond paragraph"));
 }
 
-void TestHelpViewer::putAwayClearsTheTopics() {
+void tst_HelpViewer::putAwayClearsTheTopics() {
     fillTopics(QStringLiteral("Projects"), 15);
-    QPointer first = new HelpViewer;
-    first->showModeless();
+    QPointer first = openViewer();
     clickPutAway(*first);
     deleteClosedWindows();
     QVERIFY(first.isNull());
@@ -127,8 +133,7 @@ void TestHelpViewer::putAwayClearsTheTopics() {
         HelpTexts[i] += QStringLiteral("Calendar text %1").arg(i);
     }
     HelpCount = 2;
-    QPointer second = new HelpViewer;
-    second->showModeless();
+    QPointer second = openViewer();
     QCOMPARE(list(*second)->count(), 3);
     QCOMPARE(shownText(*second), QStringLiteral("Calendar text 0"));
     list(*second)->setCurrentIndex(2);
@@ -141,27 +146,27 @@ void TestHelpViewer::putAwayClearsTheTopics() {
     QVERIFY(HelpTitles[0].isEmpty() && HelpTexts[2].isEmpty());
 }
 
-void TestHelpViewer::modalViewerReturnsOnPutAway() {
+void tst_HelpViewer::modalViewerReturnsOnPutAway() {
     fillTopics(QStringLiteral("Calendar"), 4);
-    QPointer viewer = new HelpViewer(QStringLiteral(" Calendar Help "));
+    QPointer viewer = WindowRegistry::load<HelpViewer>();
     bool wasModal = false;
     QTimer::singleShot(0, viewer, [&] {
-        wasModal = viewer->isModal() && viewer->isVisible();
+        wasModal = viewer->isModal() && viewer->isVisible() && viewer->windowTitle() == " Calendar Help ";
         clickPutAway(*viewer);
     });
-    viewer->showModal();
+    // The call returns once the viewer is put away, and the viewer is gone by then.
+    QVERIFY(!openViewer(QStringLiteral(" Calendar Help "), Showing::Modal));
     QVERIFY(wasModal);
     QVERIFY(HelpTitles[4].isEmpty());
     deleteClosedWindows();
     QVERIFY(viewer.isNull());
 }
 
-void TestHelpViewer::keyboardAlone() {
+void tst_HelpViewer::keyboardAlone() {
     // The list has the focus at once, "How To's" reloads what the module put in, Alt+Y puts it away
     // (an access key clicks its button a moment later, as a pressed button shows).
     fillTopics(QStringLiteral("Projects"), 2);
-    QPointer viewer = new HelpViewer;
-    viewer->showModeless();
+    QPointer viewer = openViewer();
     viewer->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     QCOMPARE(QApplication::focusWidget(), list(*viewer));
@@ -181,5 +186,5 @@ void TestHelpViewer::keyboardAlone() {
     QVERIFY(HelpTitles[4].isEmpty() && HelpTexts[4].isEmpty());
 }
 
-QTEST_MAIN(TestHelpViewer)
+QTEST_MAIN(tst_HelpViewer)
 #include "tst_helpviewer.moc"

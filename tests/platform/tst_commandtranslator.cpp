@@ -11,7 +11,7 @@ static CommandTranslator::ProgramFinder installed(QStringList programs) {
     };
 }
 
-class CommandTranslatorTest : public QObject {
+class tst_CommandTranslator : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void translates_data();
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void documentAliasMissingFails();
 };
 
-void CommandTranslatorTest::translates_data() {
+void tst_CommandTranslator::translates_data() {
     QTest::addColumn<QStringList>("installedPrograms");
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("program"); // empty: cannot be started
@@ -54,7 +54,7 @@ void CommandTranslatorTest::translates_data() {
                                    << "" << QStringList{};
 }
 
-void CommandTranslatorTest::translates() {
+void tst_CommandTranslator::translates() {
     QFETCH(QStringList, installedPrograms);
     QFETCH(QString, commandLine);
     QFETCH(QString, program);
@@ -71,7 +71,7 @@ void CommandTranslatorTest::translates() {
     QCOMPARE(command->arguments, arguments);
 }
 
-void CommandTranslatorTest::documentAliasMissingFails() {
+void tst_CommandTranslator::documentAliasMissingFails() {
     CommandTranslator translator(installed({"xdg-open"}));
     translator.setDocumentAlias("quman.wri", "/usr/share/quillo/manual.html");
     auto command = translator.translate("write.exe quman.wri");
@@ -82,5 +82,5 @@ void CommandTranslatorTest::documentAliasMissingFails() {
     QVERIFY(!translator.translate("write.exe quman.wri").has_value());
 }
 
-QTEST_GUILESS_MAIN(CommandTranslatorTest)
+QTEST_GUILESS_MAIN(tst_CommandTranslator)
 #include "tst_commandtranslator.moc"

@@ -8,22 +8,24 @@
 #include <QStandardPaths>
 #include <QTest>
 
-class QtPrinterTest : public QObject {
+class tst_QtPrinter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void printsLinesIntoPdf();
     void breaksPagesAutomatically();
 };
 
+// The text of the PDF as a reader sees it. A font may set "fi" as one ligature glyph, which
+// pdftotext gives back as U+FB01; compatibility normalisation spells it out again.
 static QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000))
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
-void QtPrinterTest::printsLinesIntoPdf() {
+void tst_QtPrinter::printsLinesIntoPdf() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QFAIL("pdftotext (poppler-utils) is required");
     quillo::test::TempWorkDir dir;
@@ -53,7 +55,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     const QString text = pdfText(printer.lastPdfPath());
     QVERIFY2(text.contains("Sunday, Dec 20, 2026"), qPrintable(text));
     QVERIFY(text.contains("Pioroity Task/Goal") || text.contains("Pioroity  Task/Goal"));
-    QVERIFY(text.contains("first part same line"));
+    QVERIFY2(text.contains("first part same line"), qPrintable(text));
     QVERIFY(text.contains("Caf\u00e9 bold"));
     // The centred date starts well to the right of the left-aligned heading.
     const QStringList lines = text.split('\n');
@@ -73,7 +75,7 @@ void QtPrinterTest::printsLinesIntoPdf() {
     QCOMPARE(platform.dialogs.pending(), 0);
 }
 
-void QtPrinterTest::breaksPagesAutomatically() {
+void tst_QtPrinter::breaksPagesAutomatically() {
     quillo::test::TempWorkDir dir;
     quillo::test::TestPlatform platform;
     quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
@@ -89,5 +91,5 @@ void QtPrinterTest::breaksPagesAutomatically() {
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2")));
 }
 
-QTEST_MAIN(QtPrinterTest)
+QTEST_MAIN(tst_QtPrinter)
 #include "tst_qtprinter.moc"

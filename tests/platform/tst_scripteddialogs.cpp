@@ -4,13 +4,13 @@
 
 // The dialog double is what makes every window test trustworthy: check that it answers from its
 // script and records what was shown.
-class ScriptedDialogsTest : public QObject {
+class tst_ScriptedDialogs : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void answersFromScriptAndRecords();
 };
 
-void ScriptedDialogsTest::answersFromScriptAndRecords() {
+void tst_ScriptedDialogs::answersFromScriptAndRecords() {
     quillo::test::TestPlatform platform;
     platform.dialogs.answerMessage(quillo::MsgResult::No);
     platform.dialogs.answerInput("1:05 pm");
@@ -28,5 +28,5 @@ void ScriptedDialogsTest::answersFromScriptAndRecords() {
     QCOMPARE(platform.dialogs.pending(), 0);
 }
 
-QTEST_GUILESS_MAIN(ScriptedDialogsTest)
+QTEST_GUILESS_MAIN(tst_ScriptedDialogs)
 #include "tst_scripteddialogs.moc"

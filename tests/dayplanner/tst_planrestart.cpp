@@ -3,20 +3,18 @@
 #include "dayplanner/DayPlannerWindow.h"
 #include "dayplanner/DiaryMenu.h"
 #include "dayplanner/ToolsMenu.h"
-#include "support/TempWorkDir.h"
-#include "support/TestPlatform.h"
+#include "support/TodoDat.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 using namespace quillo;
-using quillo::test::TempWorkDir;
-using quillo::test::TestPlatform;
+using Fixture = quillo::test::WindowFixture<DayPlannerWindow>;
 
 namespace {
 
@@ -24,12 +22,11 @@ const QDate kToday(2026, 12, 20);
 
 // TODO.dat with the given diary mode and Tools entries, and 14 empty task rows.
 QByteArray todoFile(int diaryMode, const QStringList& commands) {
-    QByteArray bytes = QByteArray::number(diaryMode) + "\r\n" + QByteArray::number(commands.size()) + "\r\n";
+    test::TodoDat todo;
+    todo.diaryMode(diaryMode);
     for (const QString& command : commands)
-        bytes += '"' + command.toUtf8() + "\"\r\n";
-    for (int i = 0; i < kTaskRows; ++i)
-        bytes += "\"\"\r\n0\r\n\"\"\r\n";
-    return bytes;
+        todo.tool(command);
+    return todo;
 }
 
 // What stands between the separators that hold the user's entries, past the hidden placeholder.
@@ -53,7 +50,7 @@ QList<bool> diaryMarks(DayPlannerWindow& window) {
 
 // What the Diary and Tools menus hold comes back from TODO.dat: after a restart and after the
 // midnight reload.
-class PlanRestartTest : public QObject {
+class tst_PlanRestart : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -62,25 +59,18 @@ private Q_SLOTS:
     void midnightKeepsToolsInOrderAndAsksForTheDiary();
 
 private:
-    // Made anew for each test; the platform goes before the directory it was made in.
-    struct Fixture {
-        TempWorkDir dir;
-        TestPlatform platform;
-    };
-    std::optional<Fixture> fixture_;
+    std::optional<Fixture> fixture_; // made anew for each test
 };
 
-void PlanRestartTest::init() {
+void tst_PlanRestart::init() {
     fixture_.reset();
     fixture_.emplace();
     fixture_->platform.clock.set(kToday, QTime(9, 0));
-    TodaySlots.fill(QString());
-    TopSlot = 0;
 }
 
-void PlanRestartTest::diaryModeAndToolsSurviveARestart() {
+void tst_PlanRestart::diaryModeAndToolsSurviveARestart() {
     fixture_->dir.write("TODO.dat", todoFile(1, {"gedit notes.txt", "xterm"}));
-    auto window = std::make_unique<DayPlannerWindow>();
+    DayPlannerWindow* window = fixture_->open();
     QCOMPARE(diaryMarks(*window), (QList<bool>{false, true, false}));
     QCOMPARE(userCaptions(*window), (QStringList{"&1. gedit notes.txt", "&2. xterm"}));
 
@@ -92,18 +82,17 @@ void PlanRestartTest::diaryModeAndToolsSurviveARestart() {
     QVERIFY(window->SaveDayPlan());
     QCOMPARE(fixture_->dir.read("TODO.dat"), todoFile(0, {"xterm", "gimp"}));
     QVERIFY(!fixture_->dir.exists("dpdiary.txt")); // switched off before the save
-    window.reset();
 
-    window = std::make_unique<DayPlannerWindow>();
+    window = fixture_->restart();
     QCOMPARE(diaryMarks(*window), (QList<bool>{true, false, false}));
     QCOMPARE(userCaptions(*window), (QStringList{"&1. xterm", "&2. gimp"}));
     QCOMPARE(fixture_->platform.dialogs.pending(), 0);
 }
 
-void PlanRestartTest::midnightKeepsToolsInOrderAndAsksForTheDiary() {
+void tst_PlanRestart::midnightKeepsToolsInOrderAndAsksForTheDiary() {
     fixture_->dir.write("TODO.dat", todoFile(2, {"gedit", "xterm"}));
     fixture_->platform.clock.set(kToday, QTime(23, 59, 55));
-    auto window = std::make_unique<DayPlannerWindow>();
+    DayPlannerWindow* window = fixture_->open();
     fixture_->platform.dialogs.answerInput("gimp");
     window->toolsMenu().addaTool_Click();
 
@@ -123,5 +112,5 @@ void PlanRestartTest::midnightKeepsToolsInOrderAndAsksForTheDiary() {
     QCOMPARE(fixture_->platform.dialogs.pending(), 0);
 }
 
-QTEST_MAIN(PlanRestartTest)
-#include "tst_c_planrestart.moc"
+QTEST_MAIN(tst_PlanRestart)
+#include "tst_planrestart.moc"

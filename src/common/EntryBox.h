@@ -4,10 +4,10 @@
 
 namespace quillo {
 
-// A borderless single-line box of the Day Planner's panels: its background is one of the standard
+// A borderless single-line box of a window's panels: its background is one of the standard
 // colours, it reports focus moves and key presses to the panel that owns it, and, since its text is
 // stored between double quotes, a typed double quote becomes an apostrophe. It takes no dropped text
-// unless its panel makes it a drop target.
+// unless its panel makes it a drop target. It takes a text of any length.
 class EntryBox : public QLineEdit {
     Q_OBJECT
 

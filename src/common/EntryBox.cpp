@@ -1,6 +1,7 @@
-#include "dayplanner/EntryBox.h"
+#include "common/EntryBox.h"
 
-#include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@ bool leavesTheWindowOnly(const QFocusEvent* event) {
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
+    setMaxLength(ControlFactory::kUnlimitedLength);
     // Dragged text reaches a box only through its drop handler; a box without one takes nothing.
     setAcceptDrops(false);
 }
@@ -27,9 +29,7 @@ void EntryBox::setBackColor(int colorNumber) {
     if (colorNumber == backColor_)
         return;
     backColor_ = colorNumber;
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, standardColor(colorNumber));
-    setPalette(colors);
+    ControlColors::setBackColor(*this, colorNumber);
 }
 
 void EntryBox::setStruckThrough(bool on) {

@@ -1,0 +1,25 @@
+#include "app/ModuleWindow.h"
+
+#include "app/WindowRegistry.h"
+
+namespace quillo {
+
+void ModuleWindowBase::handleClose(QCloseEvent* event) {
+    // An unload that unloads every window (the Day Planner's end) reaches this one only once.
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    unloading_ = true;
+    if (!loadGaveUp_ && !Form_Unload()) {
+        unloading_ = false;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    auto* self = dynamic_cast<QWidget*>(this);
+    WindowRegistry::forget(self);
+    unloaded();
+}
+
+} // namespace quillo
