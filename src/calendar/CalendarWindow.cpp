@@ -162,13 +162,7 @@ PictureBox* CalendarWindow::makeIcon(const QString& name, int left, const Pictur
                                      const PictureBox* releasedFrom, void (CalendarWindow::*onClick)()) {
     auto* box = ControlFactory::make<PictureBox>(this, name, {left, 120, 495, 480});
     box->setBackColor(standardColor(kLightGray));
-    box->setPicture(releasedFrom->picture());
-    connect(box, &PictureBox::mousePressed, box, [box, pressedFrom](Qt::MouseButton button, QPoint) {
-        if (button == Qt::LeftButton)
-            box->setPicture(pressedFrom->picture());
-    });
-    connect(box, &PictureBox::mouseReleased, box,
-            [box, releasedFrom](Qt::MouseButton, QPoint) { box->setPicture(releasedFrom->picture()); });
+    box->setPressedLooks(pressedFrom, releasedFrom);
     connect(box, &PictureBox::clicked, this, onClick);
     return box;
 }
@@ -538,25 +532,20 @@ void CalendarWindow::Command1_Click() {
     WindowRegistry::unload(this);
 }
 
-void CalendarWindow::notYetAvailable(const QString& module) {
-    dialogs().messageBox(
-        QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
-}
-
 void CalendarWindow::ToProjPlan_Click() {
-    notYetAvailable(QStringLiteral("Project Planner"));
+    ShowNotYetAvailable(QStringLiteral("Project Planner"));
 }
 
 void CalendarWindow::ToTracker_Click() {
-    notYetAvailable(QStringLiteral("Contact Tracker"));
+    ShowNotYetAvailable(QStringLiteral("Contact Tracker"));
 }
 
 void CalendarWindow::tocalls_Click() {
-    notYetAvailable(QStringLiteral("list of calls planned"));
+    ShowNotYetAvailable(QStringLiteral("list of calls planned"));
 }
 
 void CalendarWindow::torem_Click() {
-    notYetAvailable(QStringLiteral("Quick Notes box"));
+    ShowNotYetAvailable(QStringLiteral("Quick Notes box"));
 }
 
 bool CalendarWindow::Form_Unload() {

@@ -109,7 +109,6 @@ private:
     // calendar stays where it is.
     bool moveTo(const CalendarPosition& to, bool save);
     void printDays(int firstDay, int count);
-    void notYetAvailable(const QString& module);
 
     int planDayNumber() const;
     bool showsPlanDay() const;

@@ -373,11 +373,6 @@ void DayPlannerWindow::about_Click() {
                          QDir::currentPath());
 }
 
-void DayPlannerWindow::notYetAvailable(const QString& module) {
-    dialogs().messageBox(
-        QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
-}
-
 void DayPlannerWindow::calen_Click() {
     bool saved = false;
     {
@@ -392,27 +387,27 @@ void DayPlannerWindow::calen_Click() {
 }
 
 void DayPlannerWindow::tomast_Click() {
-    notYetAvailable(QStringLiteral("Project Planner"));
+    ShowNotYetAvailable(QStringLiteral("Project Planner"));
 }
 
 void DayPlannerWindow::ideapic_Click() {
-    notYetAvailable(QStringLiteral("Contact Tracker"));
+    ShowNotYetAvailable(QStringLiteral("Contact Tracker"));
 }
 
 void DayPlannerWindow::cookie_Click() {
-    notYetAvailable(QStringLiteral("Crystal Ball"));
+    ShowNotYetAvailable(QStringLiteral("Crystal Ball"));
 }
 
 void DayPlannerWindow::ToCalls_Click() {
-    notYetAvailable(QStringLiteral("list of calls planned"));
+    ShowNotYetAvailable(QStringLiteral("list of calls planned"));
 }
 
 void DayPlannerWindow::remrem_Click() {
-    notYetAvailable(QStringLiteral("Quick Notes box"));
+    ShowNotYetAvailable(QStringLiteral("Quick Notes box"));
 }
 
 void DayPlannerWindow::Command4_Click() {
-    notYetAvailable(QStringLiteral("quick calendar"));
+    ShowNotYetAvailable(QStringLiteral("quick calendar"));
 }
 
 void DayPlannerWindow::totu_Click() {

@@ -82,7 +82,6 @@ private:
     PictureBox* hiddenImage(const QString& name, const QString& image);
     PictureBox* makeIcon(const QString& name, const TwipsRect& place, const PictureBox* pressedFrom,
                          const PictureBox* releasedFrom, void (DayPlannerWindow::*onClick)());
-    void notYetAvailable(const QString& module);
     // Tells an open calendar of a change of today made here.
     void todaySlotChanged(int slot);
     void todayStoredChanged();
