@@ -28,6 +28,7 @@ test: setup build
 bench: setup build
 	$(BUILD_DIR)/bench/store_bench
 	$(BUILD_DIR)/bench/calendar_bench
+	$(BUILD_DIR)/bench/project_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace quillo {
 
 QString DataFile::resolve(const QString& canonicalName) {
@@ -104,6 +108,27 @@ FileResult DataFile::remove(const QString& canonicalName) {
     if (!file.exists() || file.remove())
         return FileResult::success();
     return FileResult::failure(file.errorString());
+}
+
+DataFile::MoveResult DataFile::moveAside(const QString& canonicalName) {
+    const QString path = resolve(canonicalName);
+    const QFileInfo source(path);
+    if (!source.exists() && !source.isSymLink())
+        return {};
+    const QString base = path + QStringLiteral(".damaged");
+    QString target = base;
+    for (int n = 2;; ++n) {
+        const QFileInfo taken(target);
+        if (!taken.exists() && !taken.isSymLink())
+            break;
+        target = base + QLatin1Char('.') + QString::number(n);
+    }
+    // rename(2) moves a symlink or a special file as it is, never its target's contents.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
+        return {FileResult::failure(QStringLiteral("%1: cannot move to %2: %3")
+                                        .arg(path, target, QString::fromLocal8Bit(std::strerror(errno)))),
+                {}};
+    return {FileResult::success(), target};
 }
 
 } // namespace quillo

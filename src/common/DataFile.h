@@ -41,6 +41,14 @@ public:
     // Appends whole records (content ends with a line end) in one write; creates a missing file.
     static FileResult append(const QString& canonicalName, const QByteArray& content);
     static FileResult remove(const QString& canonicalName);
+
+    struct MoveResult {
+        FileResult status;
+        QString newName; // empty when there was no file to move
+    };
+    // Renames the existing file to NAME.damaged, or NAME.damaged.2, .3, ... when that is taken, so
+    // that a file which could not be read is kept for the user before a new one is written.
+    static MoveResult moveAside(const QString& canonicalName);
 };
 
 } // namespace quillo

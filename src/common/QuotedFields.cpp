@@ -97,6 +97,13 @@ QuotedFieldWriter& QuotedFieldWriter::text(const QString& value) {
     return *this;
 }
 
+QuotedFieldWriter& QuotedFieldWriter::multilineText(const QString& value) {
+    separate();
+    // LF never occurs inside a multi-byte UTF-8 sequence, so the bytes can take the CR.
+    data_.append('"').append(TextCodec::encode(sanitizeMultiline(value)).replace("\n", "\r\n")).append('"');
+    return *this;
+}
+
 QuotedFieldWriter& QuotedFieldWriter::number(qint64 value) {
     separate();
     data_.append(QByteArray::number(value));
@@ -116,6 +123,24 @@ QString QuotedFieldWriter::sanitize(const QString& value) {
             c = u'\'';
         else if (c == u'\r' || c == u'\n')
             c = u' ';
+    }
+    return safe;
+}
+
+QString QuotedFieldWriter::sanitizeMultiline(const QString& value) {
+    QString safe;
+    safe.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'"') {
+            safe += u'\'';
+        } else if (c == u'\r') {
+            safe += u'\n';
+            if (i + 1 < value.size() && value[i + 1] == u'\n')
+                ++i;
+        } else {
+            safe += c;
+        }
     }
     return safe;
 }

@@ -49,11 +49,15 @@ private:
 class QuotedFieldWriter {
 public:
     QuotedFieldWriter& text(const QString& value);
+    // A text that keeps its line breaks between its quotes, each written as CR LF.
+    QuotedFieldWriter& multilineText(const QString& value);
     QuotedFieldWriter& number(qint64 value);
     QuotedFieldWriter& endLine(); // CR LF
     const QByteArray& data() const { return data_; }
 
     static QString sanitize(const QString& value);
+    // The same for a text that keeps its line breaks: each (CR LF, CR or LF) becomes one LF.
+    static QString sanitizeMultiline(const QString& value);
 
 private:
     void separate();

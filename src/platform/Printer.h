@@ -20,7 +20,8 @@ public:
     virtual void setCurrentX(int twips) = 0;
     virtual int currentX() const = 0;
     // Moves to the given character column (1-based, in widths of the current font's average
-    // character) and prints there, like a tab stop.
+    // character) and prints there, like a tab stop. When the line already runs past that column,
+    // the text goes to the column on the next line.
     virtual void printAtColumn(int column, const QString& text) = 0;
     virtual int textWidth(const QString& text) const = 0;  // twips, current font
     virtual int textHeight(const QString& text) const = 0; // twips, current font

@@ -100,7 +100,10 @@ void QtPrinter::print(const QString& text) {
 
 void QtPrinter::printAtColumn(int column, const QString& text) {
     QFontMetricsF metrics(font_, &device());
-    setCurrentX(toTwips(metrics.averageCharWidth() * qMax(0, column - 1)));
+    const int columnX = toTwips(metrics.averageCharWidth() * qMax(0, column - 1));
+    if (x_ > columnX)
+        newLine();
+    setCurrentX(columnX);
     print(text);
 }
 

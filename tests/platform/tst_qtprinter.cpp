@@ -13,6 +13,7 @@ class tst_QtPrinter : public QObject {
 private Q_SLOTS:
     void printsLinesIntoPdf();
     void breaksPagesAutomatically();
+    void movesPastAColumnToTheNextLine();
 };
 
 // The text of the PDF as a reader sees it. A font may set "fi" as one ligature glyph, which
@@ -89,6 +90,32 @@ void tst_QtPrinter::breaksPagesAutomatically() {
     info.start("pdfinfo", {printer.lastPdfPath()});
     QVERIFY(info.waitForFinished(30000));
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2")));
+}
+
+void tst_QtPrinter::movesPastAColumnToTheNextLine() {
+    quillo::test::TempWorkDir dir;
+    quillo::test::TestPlatform platform;
+    quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
+    printer.setAnnouncePdf(false);
+    printer.print("short");
+    printer.printAtColumn(40, "alpha");
+    printer.newLine();
+    printer.print(QString(60, QLatin1Char('x')));
+    printer.printAtColumn(40, "omega");
+    printer.newLine();
+    QVERIFY(printer.endDoc());
+
+    const QStringList lines = pdfText(printer.lastPdfPath()).split(QLatin1Char(10));
+    const auto lineOf = [&](const QString& needle) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(needle))
+                return i;
+        return -1;
+    };
+    QCOMPARE(lineOf("alpha"), lineOf("short"));
+    QVERIFY(lineOf("xxxxxxxxxx") >= 0);
+    QCOMPARE(lineOf("omega"), lineOf("xxxxxxxxxx") + 1);
+    QCOMPARE(lines[lineOf("omega")].indexOf("omega"), lines[lineOf("alpha")].indexOf("alpha"));
 }
 
 QTEST_MAIN(tst_QtPrinter)

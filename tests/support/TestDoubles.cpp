@@ -76,7 +76,10 @@ void RecordingPrinter::setCurrentX(int twips) {
 }
 
 void RecordingPrinter::printAtColumn(int column, const QString& text) {
-    setCurrentX((column - 1) * 100);
+    const int columnX = (column - 1) * 100;
+    if (x_ > columnX)
+        newLine();
+    setCurrentX(columnX);
     print(text);
 }
 
