@@ -295,6 +295,10 @@ void DayPlannerWindow::rollOverToNewDay() {
     if (rollingOver_)
         return;
     rollingOver_ = true;
+    // The calendar's day first, as at the end: so the new day is read with the calendar's edits
+    // in it, and the old day's plan is written after the calendar's copy, never before it.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->SaveDay();
     // A plan that could not be saved stays on screen, still on its own day, and the next tick
     // tries again, so nothing is lost.
     if (!SaveDayPlan()) {

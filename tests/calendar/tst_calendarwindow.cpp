@@ -73,6 +73,7 @@ private slots:
     void loadErrorOncePerOpening();
     void failedSaveStaysOnTheDay();
     void oneCopyOfTodayWithTheDayPlanner();
+    void midnightWhileTheCalendarShowsTomorrow();
     void helpTopics();
 
 private:
@@ -454,6 +455,28 @@ void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
     QCOMPARE(dir_->read("apcal.dat"), expected);
     QVERIFY(dayPlanner.SaveDayPlan()); // nothing written twice, no second erasure
     QCOMPARE(dir_->read("apcal.dat"), expected);
+}
+
+// The calendar shows tomorrow with an edit not yet saved when the Day Planner moves on to that day:
+// the edit reaches the new day's plan, and nothing the calendar typed is written over afterwards.
+void CalendarWindowTest::midnightWhileTheCalendarShowsTomorrow() {
+    dir_->write("apcal.dat", record(D + 1, 3, "Dentist"));
+    platform_->clock.set(kToday, QTime(23, 59));
+    auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
+    dayPlanner.calen_Click();
+    calendar_ = WindowRegistry::loaded<CalendarWindow>();
+    goTo("12/21/26");
+    slot(3)->setText("Dentist at 10");
+    platform_->clock.set(kToday.addDays(1), QTime(0, 0, 5));
+    dayPlanner.rollOverToNewDay();
+    QCOMPARE(dayPlanner.planDay(), kToday.addDays(1));
+    QCOMPARE(findControl<EntryBox>(dayPlanner, "sked", 3)->text(), QString("Dentist at 10"));
+    slot(4)->setText("Gym");
+    QCOMPARE(findControl<EntryBox>(dayPlanner, "sked", 4)->text(), QString("Gym"));
+    calendar_->Command1_Click();
+    QVERIFY(dayPlanner.SaveDayPlan());
+    QCOMPARE(dir_->read("apcal.dat"),
+             record(D + 1, 3, "Dentist") + record(D + 1, 3, "Dentist at 10") + record(D + 1, 4, "Gym"));
 }
 
 void CalendarWindowTest::helpTopics() {
