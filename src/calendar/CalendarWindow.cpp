@@ -222,6 +222,9 @@ void CalendarWindow::buildSidePanels() {
 }
 
 void CalendarWindow::buildSlots() {
+    Fingerpic = ControlFactory::make<PictureBox>(this, QStringLiteral("Fingerpic"), {0, 0, 480, 480});
+    Fingerpic->setPicture(QPixmap(QStringLiteral(":/dragtask.xpm")));
+    Fingerpic->hide();
     static const std::array<const char*, 13> kHours = {"7:00",  "8:00", "9:00", "10:00", "11:00",
                                                        "12:00", "1:00", "2:00", "3:00",  "4:00",
                                                        "5:00",  "6:00", "7:00"};
@@ -249,7 +252,7 @@ void CalendarWindow::buildSlots() {
         connect(skdat[i], &EntryBox::keyDown, this, [this, i](int key) { skdat_KeyDown(i, key); });
         DragDrop::makeSource(
             skdat[i], [this, i] { return DragSource::from(DragOrigins::kCalendarSlot, i, skdat[i]->text()); },
-            [] { return QPixmap(QStringLiteral(":/dragtask.xpm")); });
+            [this] { return Fingerpic->picture(); });
         DragDrop::makeTarget(skdat[i], [this, i](const DragSource& source) { skdat_DragDrop(i, source); });
     }
     for (std::size_t k = 1; k < kArrowOrder.size(); ++k)

@@ -165,6 +165,7 @@ private:
     PictureBox* tracdn = nullptr;
     PictureBox* projup = nullptr;
     PictureBox* projdn = nullptr;
+    PictureBox* Fingerpic = nullptr; // the image a dragged slot shows
 
     bool loading_ = false;        // boxes being filled by the program: no edit
     bool loadErrorShown_ = false; // the load message comes once per opening
