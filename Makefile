@@ -26,9 +26,7 @@ test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: setup build
-	$(BUILD_DIR)/bench/store_bench
-	$(BUILD_DIR)/bench/calendar_bench
-	$(BUILD_DIR)/bench/project_bench
+	for b in store calendar project contacts; do $(BUILD_DIR)/bench/$${b}_bench || exit 1; done
 
 clean:
 	rm -rf $(BUILD_DIR)

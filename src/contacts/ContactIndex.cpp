@@ -1,0 +1,64 @@
+#include "contacts/ContactIndex.h"
+
+#include "contacts/ContactFile.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <vector>
+
+namespace quillo {
+
+namespace {
+// The blanks between the text and the number, its leading blank included.
+constexpr char kNameGap[] = "        ";                           // seven and one
+constexpr char kCompanyGap[] = "                               "; // thirty and one
+static_assert(sizeof(kNameGap) == 9 && sizeof(kCompanyGap) == 32);
+} // namespace
+
+QString ContactIndex::line(const ContactRecord& record, Mode mode) {
+    const QString number = QString::number(record.recNumber);
+    if (mode == Mode::ByCompany)
+        return record.trimmed(ContactField::CompanyName) % QLatin1String(kCompanyGap) % number;
+    return record.trimmed(ContactField::LastName) % QLatin1String(", ") %
+           record.stored(ContactField::FirstName) % QLatin1String(kNameGap) % number;
+}
+
+QList<ContactIndex::Line> ContactIndex::lines(const QList<ContactRecord>& records, Mode mode) {
+    // Each line is folded once, so the sort compares plain texts.
+    struct Sortable {
+        QString folded;
+        Line line;
+    };
+    std::vector<Sortable> sortable;
+    sortable.reserve(std::size_t(records.size()));
+    for (const ContactRecord& record : records) {
+        QString text = line(record, mode);
+        sortable.push_back({text.toCaseFolded(), {std::move(text), record.recNumber}});
+    }
+    std::sort(sortable.begin(), sortable.end(),
+              [](const Sortable& a, const Sortable& b) { return a.folded < b.folded; });
+    QList<Line> result;
+    result.reserve(records.size());
+    for (Sortable& s : sortable)
+        result.append(std::move(s.line));
+    return result;
+}
+
+ContactIndex::Filled ContactIndex::fill(Mode mode) {
+    const ContactFile::Records read = ContactFile::readAll(ContactRecord::field(ContactField::LastName) |
+                                                           ContactRecord::field(ContactField::FirstName) |
+                                                           ContactRecord::field(ContactField::CompanyName));
+    return {read.status, lines(read.records, mode), read.damaged};
+}
+
+int ContactIndex::recordNumber(const QString& line) {
+    qsizetype start = line.size();
+    while (start > 0 && line.at(start - 1) >= u'0' && line.at(start - 1) <= u'9')
+        --start;
+    bool ok = false;
+    const int number = QStringView(line).sliced(start).toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace quillo

@@ -1,0 +1,292 @@
+#include "contacts/HistoryFile.h"
+
+#include "common/DataFile.h"
+#include "common/QuotedFields.h"
+#include "common/ScratchFileReplace.h"
+#include "common/TextCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+
+namespace quillo {
+
+const QString HistoryFile::kFileName = QStringLiteral("history.dat");
+const QString HistoryFile::kScratchName = QStringLiteral("~~hist.dat");
+
+namespace {
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+constexpr qsizetype kStampSize = 21; // #yyyy-MM-dd hh:mm:ss#
+
+FileResult failure(const QString& why) {
+    return FileResult::failure(HistoryFile::kFileName + QStringLiteral(": ") + why);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView withoutBlanks(QByteArrayView line) {
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isBlank(line[begin]))
+        ++begin;
+    while (end > begin && isBlank(line[end - 1]))
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+QString withoutOuterSpaces(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// The text between the quotes of a line that holds one quoted item and nothing else but blanks.
+std::optional<QByteArrayView> quotedContent(QByteArrayView line) {
+    const QByteArrayView item = withoutBlanks(line);
+    if (item.size() < 2 || item.front() != '"' || item.back() != '"')
+        return std::nullopt;
+    const QByteArrayView inner = item.sliced(1, item.size() - 2);
+    if (inner.contains('"'))
+        return std::nullopt;
+    return inner;
+}
+
+struct StampParts {
+    int year, month, day, hour, minute, second;
+};
+
+std::optional<StampParts> stampParts(QByteArrayView line) {
+    const QByteArrayView s = withoutBlanks(line);
+    if (s.size() != kStampSize || s[0] != '#' || s[20] != '#' || s[5] != '-' || s[8] != '-' || s[11] != ' ' ||
+        s[14] != ':' || s[17] != ':')
+        return std::nullopt;
+    bool digits = true;
+    const auto number = [&](qsizetype at, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = at; i < at + count; ++i) {
+            digits = digits && s[i] >= '0' && s[i] <= '9';
+            value = value * 10 + (s[i] - '0');
+        }
+        return value;
+    };
+    const StampParts parts{number(1, 4),  number(6, 2),  number(9, 2),
+                           number(12, 2), number(15, 2), number(18, 2)};
+    if (!digits || !QDate::isValid(parts.year, parts.month, parts.day) ||
+        !QTime::isValid(parts.hour, parts.minute, parts.second))
+        return std::nullopt;
+    return parts;
+}
+
+struct Line {
+    qsizetype start = 0;
+    qsizetype end = 0;  // before the line end
+    qsizetype next = 0; // start of the next line
+};
+
+// One history file read: its bytes, walked entry by entry.
+class HistoryScan {
+public:
+    explicit HistoryScan(QByteArray data) : data_(std::move(data)) {
+        if (QByteArrayView(data_).startsWith(kByteOrderMark))
+            from_ = kByteOrderMark.size();
+    }
+
+    QByteArrayView view(const Line& line) const {
+        return QByteArrayView(data_).sliced(line.start, line.end - line.start);
+    }
+
+    // Calls entry(key, stamp, text) for every whole entry and other(line) for every line outside
+    // one; returns whether any of those lines was damage (a blank line is none).
+    template <typename OnEntry, typename OnOther> bool walk(OnEntry entry, OnOther other) const {
+        bool damaged = false;
+        qsizetype pos = from_;
+        while (pos < data_.size()) {
+            const Line first = lineAt(pos);
+            const Line second = lineAt(first.next);
+            const Line third = lineAt(second.next);
+            if (isEntry(first, second, third)) {
+                entry(first, second, third);
+                pos = third.next;
+                continue;
+            }
+            if (!withoutBlanks(view(first)).isEmpty())
+                damaged = true;
+            other(first);
+            pos = first.next;
+        }
+        return damaged;
+    }
+
+private:
+    Line lineAt(qsizetype pos) const {
+        if (pos >= data_.size())
+            return {pos, pos, pos};
+        const qsizetype lineFeed = data_.indexOf('\n', pos);
+        Line line{pos, lineFeed < 0 ? data_.size() : lineFeed, lineFeed < 0 ? data_.size() : lineFeed + 1};
+        if (line.end > line.start && data_[line.end - 1] == '\r')
+            --line.end;
+        return line;
+    }
+
+    bool fits(const Line& line) const {
+        return line.start < data_.size() && line.end - line.start <= HistoryFile::kMaxLine;
+    }
+
+    bool isEntry(const Line& key, const Line& stamp, const Line& text) const {
+        return fits(key) && fits(stamp) && fits(text) && quotedContent(view(key)) &&
+               stampParts(view(stamp)) && quotedContent(view(text));
+    }
+
+    QByteArray data_;
+    qsizetype from_ = 0;
+};
+
+// Whether a key line's item is the key (its UTF-8 bytes, or an old single-byte line's text).
+class KeyMatch {
+public:
+    explicit KeyMatch(const QString& key) : key_(QuotedFieldWriter::sanitize(key)), utf8_(key_.toUtf8()) {}
+
+    bool operator()(QByteArrayView item) const {
+        if (item == QByteArrayView(utf8_))
+            return true;
+        const bool ascii = std::all_of(item.begin(), item.end(), [](char c) { return uchar(c) < 0x80; });
+        return !ascii && !TextCodec::isValidUtf8(item) && TextCodec::decodeWindows1252(item) == key_;
+    }
+
+private:
+    QString key_;
+    QByteArray utf8_;
+};
+
+// The file's bytes; nullopt when it is missing (status ok) or cannot be read (status a failure).
+std::optional<HistoryScan> readFile(FileResult& status) {
+    const QString path = DataFile::resolve(HistoryFile::kFileName);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    if (!info.isFile()) {
+        status = failure(QStringLiteral("not a regular file"));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        status = failure(file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > HistoryFile::kMaxSize) {
+        status = failure(QStringLiteral("%1 bytes, more than a history holds").arg(file.size()));
+        return std::nullopt;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        status = failure(file.errorString());
+        return std::nullopt;
+    }
+    return HistoryScan(std::move(data));
+}
+
+// Whether the file's last line is a stamp line, the sign of an entry torn before its text.
+bool endsInStamp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tail = kStampSize + 64; // the stamp, blanks around it and its line end
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    QByteArray end = file.readAll();
+    while (end.endsWith('\n') || end.endsWith('\r'))
+        end.chop(1);
+    return stampParts(QByteArrayView(end).sliced(end.lastIndexOf('\n') + 1)).has_value();
+}
+
+} // namespace
+
+QString HistoryFile::keyFor(const QString& firstName, const QString& lastName) {
+    return QuotedFieldWriter::sanitize(withoutOuterSpaces(firstName) + withoutOuterSpaces(lastName));
+}
+
+QByteArray HistoryFile::stampItem(const QDateTime& stamp) {
+    const QDate date = stamp.date();
+    const QTime time = stamp.time();
+    return QString::asprintf("#%04d-%02d-%02d %02d:%02d:%02d#", date.year(), date.month(), date.day(),
+                             time.hour(), time.minute(), time.second())
+        .toLatin1();
+}
+
+QDateTime HistoryFile::readStamp(QByteArrayView line) {
+    const auto parts = stampParts(line);
+    if (!parts)
+        return {};
+    return QDateTime(QDate(parts->year, parts->month, parts->day),
+                     QTime(parts->hour, parts->minute, parts->second));
+}
+
+HistoryFile::Entries HistoryFile::historyOf(const QString& key) {
+    Entries result;
+    const std::optional<HistoryScan> file = readFile(result.status);
+    if (!file)
+        return result;
+    const HistoryScan& scan = *file;
+    const KeyMatch matches(key);
+    result.damaged = scan.walk(
+        [&](const Line& keyLine, const Line& stampLine, const Line& textLine) {
+            if (!matches(*quotedContent(scan.view(keyLine))))
+                return;
+            const QByteArrayView text = scan.view(textLine);
+            result.entries.append({readStamp(scan.view(stampLine)),
+                                   TextCodec::decodeLine(*quotedContent(text)), TextCodec::decodeLine(text)});
+        },
+        [](const Line&) {});
+    return result;
+}
+
+FileResult HistoryFile::append(const QString& key, const QString& text, const QDateTime& stamp) {
+    const QFileInfo info(DataFile::resolve(kFileName));
+    if (info.exists() && !info.isFile())
+        return failure(QStringLiteral("not a regular file"));
+    QuotedFieldWriter keyLine;
+    keyLine.text(key).endLine();
+    QuotedFieldWriter textLine;
+    textLine.text(text).endLine();
+    // An entry torn after its stamp would take the new key line for its text: a blank line
+    // between them keeps the torn entry apart.
+    const QByteArray separator = endsInStamp(info.filePath()) ? QByteArray("\r\n") : QByteArray();
+    return DataFile::append(kFileName,
+                            separator + keyLine.data() + stampItem(stamp) + "\r\n" + textLine.data());
+}
+
+HistoryFile::Cleared HistoryFile::clear(const QString& key) {
+    Cleared result;
+    const std::optional<HistoryScan> file = readFile(result.status);
+    if (!file)
+        return result;
+    const HistoryScan& scan = *file;
+    const KeyMatch matches(key);
+    QByteArray kept;
+    const auto keep = [&](const Line& line) { kept.append(scan.view(line)).append("\r\n"); };
+    result.damaged = scan.walk(
+        [&](const Line& keyLine, const Line& stampLine, const Line& textLine) {
+            if (matches(*quotedContent(scan.view(keyLine)))) {
+                ++result.removed;
+                return;
+            }
+            keep(keyLine);
+            keep(stampLine);
+            keep(textLine);
+        },
+        keep);
+    if (result.removed > 0)
+        result.status = ScratchFileReplace::replace(kFileName, kScratchName, kept);
+    return result;
+}
+
+} // namespace quillo

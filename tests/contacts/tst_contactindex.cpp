@@ -1,0 +1,94 @@
+#include "contacts/ContactIndex.h"
+
+#include "ContactFixtures.h"
+#include "support/TempWorkDir.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QTest>
+
+using namespace quillo;
+using test::contact;
+
+namespace {
+ContactRecord numbered(ContactRecord record, int number) {
+    record.recNumber = number;
+    return record;
+}
+} // namespace
+
+class TestContactIndex : public QObject {
+    Q_OBJECT
+private slots:
+    void linesOfBothModes();
+    void sortedIgnoringCase();
+    void fillsFromTheFile();
+    void numberAtTheEnd_data();
+    void numberAtTheEnd();
+};
+
+void TestContactIndex::linesOfBothModes() {
+    const ContactRecord record = numbered(contact("Abc", "Xyz  ", "Qrs Inc"), 12);
+    QCOMPARE(ContactIndex::line(record, ContactIndex::Mode::ByName),
+             QStringLiteral("Xyz, Abc") + QString(17, u' ') + QString(7, u' ') + QStringLiteral(" 12"));
+    QCOMPARE(ContactIndex::line(record, ContactIndex::Mode::ByCompany),
+             QStringLiteral("Qrs Inc") + QString(30, u' ') + QStringLiteral(" 12"));
+}
+
+void TestContactIndex::sortedIgnoringCase() {
+    const QList<ContactRecord> records = {numbered(contact("Abc", "Xyz", "beta"), 1),
+                                          numbered(contact("Def", "Abc", "Alpha"), 2),
+                                          numbered(contact("Ghi", "baker", "GAMMA"), 3)};
+    QList<int> order;
+    for (const auto& line : ContactIndex::lines(records, ContactIndex::Mode::ByName))
+        order << line.recordNumber;
+    QCOMPARE(order, QList<int>({2, 3, 1}));
+    order.clear();
+    for (const auto& line : ContactIndex::lines(records, ContactIndex::Mode::ByCompany)) {
+        order << line.recordNumber;
+        QCOMPARE(ContactIndex::recordNumber(line.text), line.recordNumber);
+    }
+    QCOMPARE(order, QList<int>({2, 1, 3}));
+}
+
+void TestContactIndex::fillsFromTheFile() {
+    test::TempWorkDir dir;
+    QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).status);
+    QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).lines.isEmpty());
+
+    const QList<ContactRecord> records = {contact("Abc", "Xyz", "Beta"), contact("Def", "Abc", "Alpha")};
+    dir.write("contact.DAT", test::contactFile(records) + "torn");
+    const auto byName = ContactIndex::fill(ContactIndex::Mode::ByName);
+    QVERIFY(byName.status);
+    QVERIFY(byName.damaged);
+    QCOMPARE(byName.lines.size(), 2);
+    QCOMPARE(byName.lines[0].text, ContactIndex::line(numbered(records[1], 2), ContactIndex::Mode::ByName));
+    QCOMPARE(byName.lines[1].recordNumber, 1);
+    const auto byCompany = ContactIndex::fill(ContactIndex::Mode::ByCompany);
+    QCOMPARE(byCompany.lines[0].text,
+             ContactIndex::line(numbered(records[1], 2), ContactIndex::Mode::ByCompany));
+
+    QFile::remove(dir.filePath("contact.DAT"));
+    QVERIFY(QDir(dir.path()).mkdir("contact.DAT"));
+    QVERIFY(!ContactIndex::fill(ContactIndex::Mode::ByName).status);
+}
+
+void TestContactIndex::numberAtTheEnd_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("number");
+    QTest::newRow("one digit") << "Xyz, Abc                        1" << 1;
+    QTest::newRow("more than 999 contacts") << "Xyz, Abc                        1234" << 1234;
+    QTest::newRow("digits in the name do not count") << "R2D2 Inc                              7" << 7;
+    QTest::newRow("none") << "Xyz, Abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestContactIndex::numberAtTheEnd() {
+    QFETCH(QString, line);
+    QFETCH(int, number);
+    QCOMPARE(ContactIndex::recordNumber(line), number);
+}
+
+QTEST_GUILESS_MAIN(TestContactIndex)
+#include "tst_contactindex.moc"

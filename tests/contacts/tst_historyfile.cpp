@@ -1,0 +1,226 @@
+#include "contacts/HistoryFile.h"
+
+#include "support/FileSizeLimit.h"
+#include "support/TempWorkDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace quillo;
+using test::TempWorkDir;
+
+namespace {
+
+const QString kFile = QStringLiteral("history.dat");
+
+QByteArray entry(const QByteArray& key, const QByteArray& stamp, const QByteArray& text) {
+    return "\"" + key + "\"\r\n#" + stamp + "#\r\n\"" + text + "\"\r\n";
+}
+
+// Three contacts' entries interleaved, oldest first.
+const QByteArray kHistory = entry("AbcXyz", "1993-12-19 15:05:00", "phone call about bid") +
+                            entry("DefUvw", "1993-12-20 09:00:00", "letter") +
+                            entry("AbcXyz", "1993-12-21 10:30:15", "AbcXyz") + // a text equal to a key
+                            entry("abcxyz", "1993-12-22 11:00:00", "other letter case") +
+                            entry("AbcXyz", "1993-12-23 16:45:00", "meeting ");
+
+QStringList texts(const QList<HistoryEntry>& entries) {
+    QStringList out;
+    for (const HistoryEntry& e : entries)
+        out << e.stamp.toString("yyyy-MM-dd HH:mm:ss") + " " + e.text;
+    return out;
+}
+
+} // namespace
+
+class TestHistoryFile : public QObject {
+    Q_OBJECT
+private slots:
+    void keyJoinsTrimmedNames();
+    void appendsThreeLines();
+    void readsAKeysEntries();
+    void missingFileHasNoEntries();
+    void damagedLinesAreReportedAndKept_data();
+    void damagedLinesAreReportedAndKept();
+    void appendAfterATornEntry_data();
+    void appendAfterATornEntry();
+    void clearsOneKey();
+    void failedClearLeavesTheFile();
+    void unusableFilesFail();
+};
+
+void TestHistoryFile::keyJoinsTrimmedNames() {
+    QCOMPARE(HistoryFile::keyFor("  Abc   ", " Xyz  "), QStringLiteral("AbcXyz"));
+    QCOMPARE(HistoryFile::keyFor("Bob", "\"B\""), QStringLiteral("Bob'B'"));
+}
+
+void TestHistoryFile::appendsThreeLines() {
+    TempWorkDir dir;
+    const QDateTime stamp(QDate(1993, 12, 19), QTime(15, 5, 0, 731));
+    QVERIFY(HistoryFile::append("AbcXyz", "phone call about bid", stamp));
+    QVERIFY(HistoryFile::append("Bob\"B\"", "said \"yes\"\nthen left", stamp.addDays(1)));
+    QCOMPARE(dir.read(kFile), entry("AbcXyz", "1993-12-19 15:05:00", "phone call about bid") +
+                                  entry("Bob'B'", "1993-12-20 15:05:00", "said 'yes' then left"));
+    QCOMPARE(dir.files(), QStringList{kFile});
+
+    // The stamp comes back as the same date and time, to the second; the key matches as written.
+    const auto read = HistoryFile::historyOf("Bob\"B\"");
+    QVERIFY(read.status);
+    QCOMPARE(read.entries.size(), 1);
+    QCOMPARE(read.entries[0].stamp, QDateTime(QDate(1993, 12, 20), QTime(15, 5, 0)));
+    QCOMPARE(read.entries[0].rawTextLine, QStringLiteral("\"said 'yes' then left\""));
+}
+
+void TestHistoryFile::readsAKeysEntries() {
+    TempWorkDir dir;
+    dir.write(kFile, kHistory);
+    const auto read = HistoryFile::historyOf("AbcXyz");
+    QVERIFY(read.status);
+    QVERIFY(!read.damaged);
+    QCOMPARE(texts(read.entries),
+             QStringList({"1993-12-19 15:05:00 phone call about bid", "1993-12-21 10:30:15 AbcXyz",
+                          "1993-12-23 16:45:00 meeting "}));
+    QCOMPARE(read.entries[0].rawTextLine, QStringLiteral("\"phone call about bid\""));
+    QCOMPARE(texts(HistoryFile::historyOf("DefUvw").entries), QStringList{"1993-12-20 09:00:00 letter"});
+    QVERIFY(HistoryFile::historyOf("AbcQrs").entries.isEmpty());
+
+    // An old file in Windows-1252 and LF line ends, behind a byte-order mark, reads the same.
+    dir.write(kFile, "\xEF\xBB\xBF\"J\xFCrgenM\xFCller\"\n#2001-02-03 04:05:06#\n\"caf\xE9\"\n");
+    const auto old = HistoryFile::historyOf(QString::fromUtf8("J\u00FCrgenM\u00FCller"));
+    QCOMPARE(texts(old.entries), QStringList{QString::fromUtf8("2001-02-03 04:05:06 caf\u00E9")});
+    QVERIFY(!old.damaged);
+}
+
+void TestHistoryFile::missingFileHasNoEntries() {
+    TempWorkDir dir;
+    const auto read = HistoryFile::historyOf("AbcXyz");
+    QVERIFY(read.status);
+    QVERIFY(read.entries.isEmpty());
+    const auto cleared = HistoryFile::clear("AbcXyz");
+    QVERIFY(cleared.status);
+    QCOMPARE(cleared.removed, 0);
+    QVERIFY(dir.files().isEmpty());
+}
+
+void TestHistoryFile::damagedLinesAreReportedAndKept_data() {
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<bool>("atTheEnd");
+    QTest::newRow("torn last entry") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n") << true;
+    QTest::newRow("torn inside the text")
+        << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n\"half") << true;
+    QTest::newRow("a line without quotes") << QByteArray("AbcXyz\r\n") << false;
+    QTest::newRow("a stamp that is no date")
+        << QByteArray("\"AbcXyz\"\r\n#1993-02-30 10:00:00#\r\n\"x\"\r\n") << false;
+    QTest::newRow("10 MB on one line") << QByteArray(10 * 1024 * 1024, 'x') + "\r\n" << false;
+    QTest::newRow("a line beyond the bound")
+        << "\"" + QByteArray(HistoryFile::kMaxLine, 'y') + "\"\r\n#1993-12-24 10:00:00#\r\n\"z\"\r\n"
+        << false;
+}
+
+void TestHistoryFile::damagedLinesAreReportedAndKept() {
+    QFETCH(QByteArray, damage);
+    QFETCH(bool, atTheEnd);
+    TempWorkDir dir;
+    const qsizetype middle = kHistory.indexOf("\"AbcXyz\"\r\n#1993-12-21");
+    const QByteArray file =
+        atTheEnd ? kHistory + damage : kHistory.left(middle) + damage + kHistory.mid(middle);
+    dir.write(kFile, file);
+
+    const auto read = HistoryFile::historyOf("AbcXyz");
+    QVERIFY(read.status);
+    QVERIFY(read.damaged);
+    QCOMPARE(read.entries.size(), 3);
+
+    // Clearing another key keeps the damage where it was; clearing the key drops only whole entries.
+    const auto cleared = HistoryFile::clear("DefUvw");
+    QVERIFY(cleared.status);
+    QVERIFY(cleared.damaged);
+    QCOMPARE(cleared.removed, 1);
+    QByteArray expected = file;
+    expected.remove(expected.indexOf("\"DefUvw\""), entry("DefUvw", "1993-12-20 09:00:00", "letter").size());
+    if (!expected.endsWith("\r\n"))
+        expected += "\r\n";
+    QCOMPARE(dir.read(kFile), expected);
+    QCOMPARE(HistoryFile::historyOf("abcxyz").entries.size(), 1);
+    QVERIFY(!dir.exists("~~hist.dat"));
+}
+
+void TestHistoryFile::appendAfterATornEntry_data() {
+    QTest::addColumn<QByteArray>("torn");
+    QTest::newRow("after the stamp") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n");
+    QTest::newRow("inside the stamp's line end") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r");
+    QTest::newRow("before the line end") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#");
+    QTest::newRow("after the key") << QByteArray("\"AbcXyz\"\r\n");
+    QTest::newRow("inside the key") << QByteArray("\"Abc");
+}
+
+void TestHistoryFile::appendAfterATornEntry() {
+    // The next entry stays whole and is read as written; the torn one stays damage.
+    QFETCH(QByteArray, torn);
+    TempWorkDir dir;
+    dir.write(kFile, kHistory + torn);
+    QVERIFY(HistoryFile::append("AbcXyz", "next step", QDateTime(QDate(1993, 12, 27), QTime(8, 0))));
+    const auto read = HistoryFile::historyOf("AbcXyz");
+    QVERIFY(read.damaged);
+    QCOMPARE(read.entries.size(), 4);
+    QCOMPARE(texts(read.entries).back(), QStringLiteral("1993-12-27 08:00:00 next step"));
+}
+
+void TestHistoryFile::clearsOneKey() {
+    TempWorkDir dir;
+    dir.write(kFile, kHistory);
+    const auto cleared = HistoryFile::clear("AbcXyz");
+    QVERIFY(cleared.status);
+    QCOMPARE(cleared.removed, 3);
+    QCOMPARE(dir.read(kFile), entry("DefUvw", "1993-12-20 09:00:00", "letter") +
+                                  entry("abcxyz", "1993-12-22 11:00:00", "other letter case"));
+    QCOMPARE(dir.files(), QStringList{kFile});
+
+    // A key without entries leaves the file as it is, byte for byte.
+    const QByteArray lineFeeds = "\"DefUvw\"\n#1993-12-20 09:00:00#\n\"letter\"\n";
+    dir.write(kFile, lineFeeds);
+    const auto none = HistoryFile::clear("AbcXyz");
+    QVERIFY(none.status);
+    QCOMPARE(none.removed, 0);
+    QCOMPARE(dir.read(kFile), lineFeeds);
+}
+
+void TestHistoryFile::failedClearLeavesTheFile() {
+    TempWorkDir dir;
+    dir.write(kFile, kHistory);
+    QVERIFY(QDir(dir.path()).mkdir("~~hist.dat"));
+    QVERIFY(!HistoryFile::clear("DefUvw").status);
+    QCOMPARE(dir.read(kFile), kHistory);
+    QVERIFY(QDir(dir.path()).rmdir("~~hist.dat"));
+    {
+        test::FileSizeLimit diskFull(100);
+        QVERIFY(!HistoryFile::clear("DefUvw").status);
+        QVERIFY(!HistoryFile::append("AbcXyz", QString(200, u'x'), QDateTime(QDate(2000, 1, 1), QTime())).ok);
+    }
+    QCOMPARE(dir.read(kFile), kHistory);
+    QCOMPARE(dir.files(), QStringList{kFile});
+}
+
+void TestHistoryFile::unusableFilesFail() {
+    TempWorkDir dir;
+    QCOMPARE(::mkfifo(qPrintable(dir.filePath(kFile)), 0600), 0);
+    QVERIFY(!HistoryFile::historyOf("AbcXyz").status);
+    QVERIFY(!HistoryFile::clear("AbcXyz").status);
+    QVERIFY(!HistoryFile::append("AbcXyz", "x", QDateTime(QDate(2000, 1, 1), QTime())));
+    QFile::remove(dir.filePath(kFile));
+
+    {
+        QFile huge(dir.filePath(kFile));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(HistoryFile::kMaxSize + 1));
+    }
+    QVERIFY(!HistoryFile::historyOf("AbcXyz").status);
+    QVERIFY(!HistoryFile::clear("AbcXyz").status);
+    QCOMPARE(QFileInfo(dir.filePath(kFile)).size(), HistoryFile::kMaxSize + 1);
+}
+
+QTEST_GUILESS_MAIN(TestHistoryFile)
+#include "tst_historyfile.moc"
