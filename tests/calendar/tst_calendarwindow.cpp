@@ -10,6 +10,7 @@
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
 #include "dayplanner/DayPlannerWindow.h"
+#include "support/FileSizeLimit.h"
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>
@@ -70,6 +71,7 @@ private slots:
     void purgeWhileAPastDayIsShown();
     void recurringSeriesFromTheDroppedDay();
     void recurringInputError();
+    void recurringSeriesThatCannotBeWritten();
     void loadErrorOncePerOpening();
     void failedSaveStaysOnTheDay();
     void oneCopyOfTodayWithTheDayPlanner();
@@ -393,6 +395,38 @@ void CalendarWindowTest::recurringInputError() {
     QVERIFY(dialog->isVisible());
     dialog->Command2_Click();
     QVERIFY(!dir_->exists("apcal.dat"));
+}
+
+// A full disk part-way through the series leaves none of it; a store that cannot be opened at all
+// is an input error. Either way the dialog stays with its choices.
+void CalendarWindowTest::recurringSeriesThatCannotBeWritten() {
+    const QByteArray before = record(D - 1, 0, "Before");
+    dir_->write("apcal.dat", before);
+    auto& calendar = open();
+    QTest::keyClicks(slot(4), "Book club, every Monday in the back room of the library");
+    calendar.Command2_Click();
+    const QByteArray saved = dir_->read("apcal.dat");
+    calendar.recurpic_DragDrop(slotSource(4));
+    auto* dialog = WindowRegistry::loaded<RecurDialog>();
+    dialog->findChild<QRadioButton*>("Option1")->click();
+    dialog->findChild<QLineEdit*>("Text3")->setText("3");
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    {
+        test::FileSizeLimit diskFull(saved.size() + 200); // room for two or three of the 13 lines
+        dialog->Command1_Click();
+    }
+    QVERIFY(platform_->dialogs.shown.last().text.startsWith("Unable to save data"));
+    QCOMPARE(dir_->read("apcal.dat"), saved);
+    QVERIFY(dialog->isVisible());
+
+    QVERIFY(QFile::remove(dir_->filePath("apcal.dat")));
+    QVERIFY(QDir(dir_->path()).mkdir("apcal.dat"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    dialog->Command1_Click();
+    QCOMPARE(platform_->dialogs.shown.last().text, QString("Input error, please try again."));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(QDir(dir_->path()).rmdir("apcal.dat"));
+    dialog->Command2_Click();
 }
 
 void CalendarWindowTest::loadErrorOncePerOpening() {
