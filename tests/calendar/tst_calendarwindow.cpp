@@ -74,6 +74,7 @@ private slots:
     void recurringSeriesThatCannotBeWritten();
     void loadErrorOncePerOpening();
     void failedSaveStaysOnTheDay();
+    void unreadablePlanDayWritesNothingUntilItReads();
     void oneCopyOfTodayWithTheDayPlanner();
     void midnightWhileTheCalendarShowsTomorrow();
     void helpTopics();
@@ -457,6 +458,25 @@ void CalendarWindowTest::failedSaveStaysOnTheDay() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(WindowRegistry::loaded<CalendarWindow>());
     QVERIFY(QDir().rmdir("apcal.dat"));
+}
+
+void CalendarWindowTest::unreadablePlanDayWritesNothingUntilItReads() {
+    TodaySlots[2] = "Lunch";
+    QVERIFY(QDir().mkdir("apcal.dat"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    auto& calendar = open();
+    QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
+    QCOMPARE(slot(2)->text(), QString("Lunch"));
+    QVERIFY(QDir().rmdir("apcal.dat"));
+    QTest::keyClicks(slot(5), "Bank");
+    QCOMPARE(TodaySlots[5], QString("Bank"));
+    calendar.Command2_Click();
+    QVERIFY(!dir_->exists("apcal.dat")); // today's texts stay in today's copy only
+    calendar.NextMonth_Click();
+    calendar.GoToday_Click(); // today reads again: its edits are written from now on
+    QCOMPARE(slot(5)->text(), QString("Bank"));
+    calendar.Command2_Click();
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 2, "Lunch") + record(D, 5, "Bank"));
 }
 
 void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
