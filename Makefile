@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/quillo-planner
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench fuzz clean
 
 all: build
 
@@ -28,5 +28,10 @@ test: setup build
 bench: setup build
 	for b in store calendar project contacts; do $(BUILD_DIR)/bench/$${b}_bench || exit 1; done
 
+# Each fuzz target of fuzz/ for FUZZ_SECONDS (in build-fuzz/, built with clang).
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-fuzz

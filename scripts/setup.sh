@@ -6,6 +6,7 @@ packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libbenchmark-dev
+    clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
 )
 

@@ -2,6 +2,7 @@
 
 #include "calendar/JournalScanner.h"
 #include "common/DataFile.h"
+#include "common/DataFileAppender.h"
 #include "common/QuotedFields.h"
 #include "common/TextCodec.h"
 
@@ -120,15 +121,36 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
     case DataFile::ReadStatus::Ok:
         break;
     }
+    DataFileAppender rejected(QString::fromLatin1(kRejectedFileName));
+    QByteArray rejectedChunk;
+    const auto flushRejected = [&] {
+        if (rejectedChunk.isEmpty())
+            return FileResult::success();
+        FileResult moved = rejected.isOpen() ? FileResult::success() : rejected.open();
+        if (moved)
+            moved = rejected.write(rejectedChunk);
+        rejectedChunk.resize(0);
+        return moved;
+    };
     purge.result = DataFile::replace(kFileName, [&](QIODevice& out) {
         QByteArray chunk;
         chunk.reserve(kWriteChunk + 4096);
-        bool written = true;
+        FileResult written = FileResult::success();
         JournalScanner scanner(in);
         JournalLine line;
         while (written && scanner.next(line)) {
-            if (line.kind == JournalLine::Kind::Malformed)
-                ++purge.malformedLines;
+            if (line.kind == JournalLine::Kind::Malformed) {
+                // Whatever the user typed stays somewhere to be seen.
+                rejectedChunk.append(line.raw);
+                if (!line.continues) {
+                    ++purge.malformedLines;
+                    if (!line.raw.endsWith('\n'))
+                        rejectedChunk.append("\r\n");
+                }
+                if (rejectedChunk.size() >= kWriteChunk)
+                    written = flushRejected();
+                continue;
+            }
             if (line.kind != JournalLine::Kind::Record)
                 continue;
             if (line.day < today) {
@@ -145,17 +167,40 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
             }
             chunk.append("\r\n");
             if (chunk.size() >= kWriteChunk) {
-                written = writeAll(out, chunk);
+                if (!writeAll(out, chunk))
+                    written = FileResult::failure(out.errorString());
                 chunk.resize(0); // keeps its room for the next chunk
             }
         }
         if (!written)
-            return FileResult::failure(out.errorString());
+            return written;
         if (scanner.failed())
             return FileResult::failure(in.errorString());
-        return writeAll(out, chunk) ? FileResult::success() : FileResult::failure(out.errorString());
+        if (!writeAll(out, chunk))
+            return FileResult::failure(out.errorString());
+        // The moved lines are on the disk before the journal loses them.
+        if (FileResult moved = flushRejected(); !moved)
+            return moved;
+        return rejected.isOpen() ? rejected.sync() : FileResult::success();
     });
+    if (!purge.result) {
+        if (rejected.isOpen())
+            rejected.rollBack();
+        purge.malformedLines = 0;
+    } else if (rejected.isOpen()) {
+        purge.rejectedFile = rejected.fileName();
+    }
     return purge;
+}
+
+QString AppointmentStore::PurgeResult::rejectedNote() const {
+    if (malformedLines == 0)
+        return {};
+    if (malformedLines == 1)
+        return QStringLiteral("1 line that could not be read was moved to the end of %1.").arg(rejectedFile);
+    return QStringLiteral("%1 lines that could not be read were moved to the end of %2.")
+        .arg(malformedLines)
+        .arg(rejectedFile);
 }
 
 } // namespace quillo

@@ -52,11 +52,17 @@ public:
         std::vector<SlotTexts> days; // day firstDay + i at index i
         std::vector<std::array<bool, kSlotCount>> present;
     };
+    static constexpr auto kRejectedFileName = "apcal.dat.rejected";
     struct PurgeResult {
         FileResult result;
         qint64 keptLines = 0;
-        qint64 droppedLines = 0;   // lines of days before today
-        qint64 malformedLines = 0; // undatable lines, left out of the new file
+        qint64 droppedLines = 0; // lines of days before today
+        // Lines that could not be read: moved, byte for byte, to the end of rejectedFile.
+        qint64 malformedLines = 0;
+        QString rejectedFile; // its name on disk, when lines were moved
+        // One sentence for the purge's message box that says how many lines were moved and where;
+        // empty when none was.
+        QString rejectedNote() const;
     };
 
     static DayRead LoadDay(int day);
@@ -80,7 +86,8 @@ public:
     static FileResult AppendLine(const AppointmentLine& line) { return AppendLines({line}); }
 
     // Rewrites the file atomically with exactly the lines of today and later days, in file order,
-    // duplicates included; a failure leaves the file as it was.
+    // duplicates included. Lines that cannot be read are not dropped: they go to the end of
+    // kRejectedFileName as they stood. A failure leaves both files as they were.
     static PurgeResult Purge(int today);
 
 private:

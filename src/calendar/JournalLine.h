@@ -16,6 +16,10 @@ struct JournalLine {
     QByteArrayView content; // of a record: the line without its line end
     // Whether content is already in the written form: no blanks, no leading zeros.
     bool canonical = false;
+    // The line as it stood, with its line end if it had one. A line too long to read comes as
+    // several Malformed lines, each a piece of it; all but the last have `continues` set.
+    QByteArrayView raw;
+    bool continues = false;
 };
 
 } // namespace quillo

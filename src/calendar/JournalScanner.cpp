@@ -1,6 +1,7 @@
 #include "calendar/JournalScanner.h"
 
 #include "app/Globals.h"
+#include "common/TextCodec.h"
 
 #include <algorithm>
 #include <bit>
@@ -32,26 +33,33 @@ int fewBits(quint64 bits) {
     return count + (bits != 0);
 }
 
-// Where the line feeds and the double quotes stand among n <= 64 bytes: bit i for byte i.
-Q_ALWAYS_INLINE void masksOf(const char* p, qsizetype n, quint64& lineFeeds, quint64& quotes) {
-    lineFeeds = 0;
-    quotes = 0;
+// Where the line feeds and the double quotes stand among n <= 64 bytes: bit i for byte i. Worked
+// out in locals, as the bytes read could otherwise alias the masks.
+struct ByteMasks {
+    quint64 lineFeeds = 0;
+    quint64 quotes = 0;
+};
+
+Q_ALWAYS_INLINE ByteMasks masksOf(const char* p, qsizetype n) {
+    ByteMasks masks;
 #if defined(__SSE2__)
     if (n == 64) {
         const __m128i lineFeed = _mm_set1_epi8('\n');
         const __m128i quote = _mm_set1_epi8('"');
         for (int part = 0; part < 4; ++part) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-            lineFeeds |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)))) << 16 * part;
-            quotes |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)))) << 16 * part;
+            masks.lineFeeds |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))))
+                               << 16 * part;
+            masks.quotes |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)))) << 16 * part;
         }
-        return;
+        return masks;
     }
 #endif
     for (qsizetype i = 0; i < n; ++i) {
-        lineFeeds |= quint64(p[i] == '\n') << i;
-        quotes |= quint64(p[i] == '"') << i;
+        masks.lineFeeds |= quint64(p[i] == '\n') << i;
+        masks.quotes |= quint64(p[i] == '"') << i;
     }
+    return masks;
 }
 
 // The general reading of readLine: blanks around the fields, leading zeros, or a broken line.
@@ -85,10 +93,18 @@ void readLineInFull(const char* const start, const char* end, int quotes, Journa
     skipBlanks();
     while (end > p && isBlank(end[-1]))
         --end;
-    if (quotes != 2 || end - p < 2 || *p != '"' || end[-1] != '"')
-        return;
+    // A text typed by hand without quotes runs to the line end, commas included. It cannot hold a
+    // quote, or it could not be written back between quotes.
+    if (p == end || *p != '"') {
+        if (quotes != 0)
+            return;
+        line.text = QByteArrayView(p, end);
+    } else {
+        if (quotes != 2 || end - p < 2 || end[-1] != '"')
+            return;
+        line.text = QByteArrayView(p + 1, end - 1);
+    }
     line.kind = Kind::Record;
-    line.text = QByteArrayView(p + 1, end - 1);
     line.content = QByteArrayView(start, end);
     line.canonical = false;
 }
@@ -111,7 +127,7 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
         if (open[-1] == ',' && open[0] == '"' && quotes == 2 && end[-1] == '"' && end - open >= 2 &&
             slot < kSlotCount) {
             const bool noLeadingZeros = (start[0] != '0' || p - start == 1) && !(twoDigits && p[1] == '0');
-            line = {Kind::Record, day, slot, {open + 1, end - 1}, {start, end}, noLeadingZeros};
+            line = {Kind::Record, day, slot, {open + 1, end - 1}, {start, end}, noLeadingZeros, {}, false};
             return;
         }
     }
@@ -122,18 +138,37 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
 
 JournalScanner::JournalScanner(QIODevice& file) : reader_(file) {}
 
+// The line [start, lineFeed) holding `quotes` double quotes, which ends at end (after its line
+// feed, if it has one).
+Q_ALWAYS_INLINE void JournalScanner::read(const char* start, const char* lineFeed, const char* end,
+                                          int quotes, JournalLine& line) const {
+    const qsizetype length = lineFeed - start - (lineFeed > start && lineFeed[-1] == '\r');
+    if (length > reader_.maxLine()) {
+        line = {};
+        line.kind = Kind::Malformed;
+    } else {
+        readLine(start, lineFeed, quotes, line);
+    }
+    line.raw = QByteArrayView(start, end);
+    line.continues = false;
+}
+
 bool JournalScanner::next(JournalLine& line) {
     for (;;) {
-        if (lineFeeds_ != 0) {
-            const int bit = std::countr_zero(lineFeeds_);
+        if (const quint64 lineFeeds = lineFeeds_; lineFeeds != 0) {
+            // The scanner's state is brought up to date first: the bytes of the line are read
+            // through char pointers, which could alias it.
+            const int bit = std::countr_zero(lineFeeds);
             const quint64 before = (quint64(1) << bit) - 1;
-            lineQuotes_ += fewBits(quotes_ & before);
-            quotes_ &= ~before;
-            lineFeeds_ &= lineFeeds_ - 1;
+            const quint64 quotes = quotes_;
+            const int lineQuotes = lineQuotes_ + fewBits(quotes & before);
+            quotes_ = quotes & ~before;
+            lineFeeds_ = lineFeeds & (lineFeeds - 1);
+            const char* const start = lineStart_;
             const char* const lineFeed = base_ + window_ + bit;
-            readLine(lineStart_, lineFeed, lineQuotes_, line);
             lineStart_ = lineFeed + 1;
             lineQuotes_ = 0;
+            read(start, lineFeed, lineFeed + 1, lineQuotes, line);
             return true;
         }
         if (windowLoaded_) {
@@ -142,21 +177,38 @@ bool JournalScanner::next(JournalLine& line) {
             windowLoaded_ = false;
         }
         if (window_ < size_) {
-            masksOf(base_ + window_, std::min<qsizetype>(64, size_ - window_), lineFeeds_, quotes_);
+            const ByteMasks masks = masksOf(base_ + window_, std::min<qsizetype>(64, size_ - window_));
+            lineFeeds_ = masks.lineFeeds;
+            quotes_ = masks.quotes;
             windowLoaded_ = true;
             continue;
         }
         if (lineStart_ < base_ + size_) { // the last line of the file, without its line end
-            readLine(lineStart_, base_ + size_, lineQuotes_, line);
+            const char* const start = lineStart_;
             lineStart_ = base_ + size_;
+            read(start, lineStart_, lineStart_, lineQuotes_, line);
             return true;
         }
         QByteArrayView run;
         if (!reader_.nextLines(run))
             return false;
+        if (atStart_) {
+            atStart_ = false;
+            run = run.sliced(TextCodec::byteOrderMarkLength(run));
+        }
+        if (reader_.longLine()) {
+            line = {};
+            line.kind = Kind::Malformed;
+            line.raw = run;
+            line.continues = !reader_.longLineEnds();
+            base_ = lineStart_ = nullptr;
+            size_ = window_ = 0;
+            return true;
+        }
         base_ = run.data();
         size_ = run.size();
         window_ = 0;
+        windowLoaded_ = false;
         lineStart_ = base_;
         lineQuotes_ = 0;
     }

@@ -6,12 +6,35 @@
 
 namespace quillo {
 
-LineBlockReader::LineBlockReader(QIODevice& device, qsizetype blockSize)
-    : device_(device), buffer_(blockSize, Qt::Uninitialized) {}
+LineBlockReader::LineBlockReader(QIODevice& device, qsizetype blockSize, qsizetype maxLine)
+    : device_(device), buffer_(blockSize, Qt::Uninitialized), maxLine_(maxLine) {}
 
 bool LineBlockReader::nextLines(QByteArrayView& lines) {
     for (;;) {
         const char* base = buffer_.constData();
+        if (inLongLine_) {
+            piece_ = true;
+            if (pos_ < end_) {
+                const auto* lineFeed = static_cast<const char*>(std::memchr(base + pos_, '\n', end_ - pos_));
+                const qsizetype cut = lineFeed ? lineFeed - base + 1 : end_;
+                lines = QByteArrayView(base + pos_, cut - pos_);
+                pos_ = cut;
+                pieceEnds_ = lineFeed != nullptr;
+                inLongLine_ = !pieceEnds_;
+                return true;
+            }
+            if (atEnd_) {
+                inLongLine_ = false;
+                if (failed_) // a line cut short by a read error is no line
+                    return false;
+                lines = QByteArrayView(base + pos_, qsizetype(0));
+                pieceEnds_ = true;
+                return true;
+            }
+            refill();
+            continue;
+        }
+        piece_ = false;
         qsizetype cut = end_;
         while (cut > pos_ && base[cut - 1] != '\n')
             --cut;
@@ -21,6 +44,11 @@ bool LineBlockReader::nextLines(QByteArrayView& lines) {
             lines = QByteArrayView(base + pos_, cut - pos_);
             pos_ = cut;
             return true;
+        }
+        // No line end yet and more than the longest line with its CR: it goes out in pieces.
+        if (end_ - pos_ > maxLine_ + 1) {
+            inLongLine_ = true;
+            continue;
         }
         if (atEnd_) // a line cut short by a read error is no line
             return false;

@@ -1,9 +1,18 @@
 #include "common/DataFile.h"
 
+#include "common/DataFileAppender.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,8 +20,58 @@
 
 namespace quillo {
 
+namespace {
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString notRegular(const QString& path) {
+    return QStringLiteral("%1 is not a regular file").arg(path);
+}
+
+// Where a replace writes: the target of a symlink, so the link stays.
+QString replaceTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return target;
+    }
+    return path;
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void syncDirectory(const QString& dir) {
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // The rename is done; a folder that cannot be synced only loses its durability.
+    if (::fsync(fd) != 0) {
+    }
+    ::close(fd);
+}
+
+// Temporaries of saves of this file that were interrupted before their rename.
+void removeLeftovers(const QString& dir, const QString& fileName) {
+    const QString prefix = u'.' + fileName + QStringLiteral(".quillo-tmp-");
+    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QStringList names = QDir(dir).entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.startsWith(prefix) && suffix.match(name.mid(prefix.size())).hasMatch())
+            QFile::remove(dir + u'/' + name);
+    }
+}
+
+} // namespace
+
 QString DataFile::resolve(const QString& canonicalName) {
-    if (QFileInfo::exists(canonicalName))
+    if (QFileInfo::exists(canonicalName) || QFileInfo(canonicalName).isSymLink())
         return canonicalName;
     const QStringList names =
         QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -27,27 +86,62 @@ bool DataFile::exists(const QString& canonicalName) {
     return QFileInfo::exists(resolve(canonicalName));
 }
 
+int DataFile::openRegular(const QString& path, int flags, QString& error) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    // Looked at before opening, so no device is opened at all; checked again on what was opened.
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = notRegular(path);
+        return -1;
+    }
+    const int fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = systemError();
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = notRegular(path);
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 DataFile::ReadStatus DataFile::openForReading(const QString& canonicalName, QFile& file, QString& error) {
-    file.setFileName(resolve(canonicalName));
-    if (!file.exists())
+    const QString path = resolve(canonicalName);
+    if (!QFileInfo::exists(path))
         return ReadStatus::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int fd = openRegular(path, O_RDONLY, error);
+    if (fd < 0)
+        return ReadStatus::Failed;
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         error = file.errorString();
+        ::close(fd);
         return ReadStatus::Failed;
     }
     return ReadStatus::Ok;
 }
 
-DataFile::ReadResult DataFile::readAll(const QString& canonicalName) {
+DataFile::ReadResult DataFile::readAll(const QString& canonicalName, qint64 maxBytes) {
     ReadResult result;
     QFile file;
     result.status = openForReading(canonicalName, file, result.error);
     if (result.status != ReadStatus::Ok)
         return result;
+    const auto tooLarge = [&] {
+        return ReadResult{ReadStatus::Failed,
+                          {},
+                          QStringLiteral("%1 is larger than %2 bytes").arg(file.fileName()).arg(maxBytes)};
+    };
+    if (file.size() > maxBytes)
+        return tooLarge();
     result.data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result = {ReadStatus::Failed, {}, file.errorString()};
-    }
+    if (file.error() != QFileDevice::NoError)
+        return {ReadStatus::Failed, {}, file.errorString()};
+    if (result.data.size() > maxBytes) // grown while it was read
+        return tooLarge();
     return result;
 }
 
@@ -60,47 +154,61 @@ FileResult DataFile::replace(const QString& canonicalName, const QByteArray& con
 
 FileResult DataFile::replace(const QString& canonicalName,
                              const std::function<FileResult(QIODevice&)>& writeContent) {
-    QSaveFile file(resolve(canonicalName));
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(file.errorString());
-    FileResult written = writeContent(file);
-    // Qt 6.4 commits even after its own flush failed (a full disk), so the flush is checked here.
-    if (written && (!file.flush() || file.error() != QFileDevice::NoError))
-        written = FileResult::failure(file.errorString());
-    if (!written) {
-        file.cancelWriting();
-        return written;
+    const QString path = replaceTarget(resolve(canonicalName));
+    const QFileInfo target(path);
+    const QString dir = target.absolutePath();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat existing {};
+    const bool exists = ::stat(native.constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return FileResult::failure(notRegular(path));
+
+    QByteArray temporary = QFile::encodeName(dir + QStringLiteral("/.") + target.fileName() +
+                                             QStringLiteral(".quillo-tmp-XXXXXX"));
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return FileResult::failure(systemError());
+    const auto fail = [&](FileResult why) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return why;
+    };
+    // The new file keeps the old one's permissions; a new file gets the usual ones.
+    if (::fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode()) != 0)
+        return fail(FileResult::failure(systemError()));
+
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return fail(FileResult::failure(out.errorString()));
+    FileResult written = writeContent(out);
+    if (written && out.error() != QFileDevice::NoError)
+        written = FileResult::failure(out.errorString());
+    out.close();
+    if (!written)
+        return fail(written);
+    if (::fsync(fd) != 0)
+        return fail(FileResult::failure(systemError()));
+    if (::close(fd) != 0) {
+        const QString error = systemError();
+        ::unlink(temporary.constData());
+        return FileResult::failure(error);
     }
-    if (!file.commit())
-        return FileResult::failure(file.errorString());
+    if (::rename(temporary.constData(), native.constData()) != 0) {
+        const QString error = systemError();
+        ::unlink(temporary.constData());
+        return FileResult::failure(error);
+    }
+    syncDirectory(dir);
+    removeLeftovers(dir, target.fileName());
     return FileResult::success();
 }
 
 FileResult DataFile::append(const QString& canonicalName, const QByteArray& content) {
-    QFile file(resolve(canonicalName));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return FileResult::failure(file.errorString());
-    QByteArray bytes;
-    // A torn last line gets its line end first, so the new records stand on lines of their own.
-    const qint64 size = file.size();
-    if (size > 0) {
-        char last = '\n';
-        if (!file.seek(size - 1) || !file.getChar(&last))
-            return FileResult::failure(file.errorString());
-        // Cut between CR and LF, the line needs only its LF to stay readable.
-        if (last == '\r')
-            bytes = "\n";
-        else if (last != '\n')
-            bytes = "\r\n";
-    }
-    bytes += content;
-    if (file.write(bytes) != bytes.size()) {
-        // A half-written record would read as a bad line: cut the file back to what it held.
-        const QString error = file.errorString();
-        file.resize(size);
-        return FileResult::failure(error);
-    }
-    return FileResult::success();
+    DataFileAppender appender(canonicalName);
+    FileResult result = appender.open();
+    if (result)
+        result = appender.write(content);
+    return result;
 }
 
 FileResult DataFile::remove(const QString& canonicalName) {
@@ -115,7 +223,8 @@ DataFile::MoveResult DataFile::moveAside(const QString& canonicalName) {
     const QFileInfo source(path);
     if (!source.exists() && !source.isSymLink())
         return {};
-    const QString base = path + QStringLiteral(".damaged");
+    // The copy takes the canonical spelling, as the message names it, whatever the original's case.
+    const QString base = canonicalName + QStringLiteral(".damaged");
     QString target = base;
     for (int n = 2;; ++n) {
         const QFileInfo taken(target);

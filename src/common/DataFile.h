@@ -14,6 +14,8 @@ namespace quillo {
 
 // Data files live in the working directory and are opened by bare name. An existing file is found
 // whatever the letter case of its name; a new one is created with the canonical spelling given.
+// A data file must be a regular file (after following symlinks): a FIFO, a device or a folder of
+// that name is a failure, and nothing waits on it.
 class DataFile {
 public:
     enum class ReadStatus { Ok, Missing, Failed };
@@ -22,6 +24,8 @@ public:
         QByteArray data;
         QString error;
     };
+    // No data file of the planner comes near this; a larger one is damaged, not read.
+    static constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
 
     // Path of the existing file whose name matches canonicalName without regard to case
     // (the exact spelling wins when several match); the canonical name when none exists.
@@ -31,8 +35,12 @@ public:
     // Opens the existing file for reading (error holds the reason when it is Failed); for files too
     // large to read whole.
     static ReadStatus openForReading(const QString& canonicalName, QFile& file, QString& error);
-    static ReadResult readAll(const QString& canonicalName);
-    // Replaces the whole file atomically: on failure the previous file stays as it was.
+    // The whole file; one larger than maxBytes is a failure.
+    static ReadResult readAll(const QString& canonicalName, qint64 maxBytes = kMaxReadBytes);
+    // Replaces the whole file atomically: the new content goes to `.NAME.quillo-tmp-XXXXXX` beside
+    // it, is synced and renamed over it, and the folder is synced. On failure the previous file
+    // stays as it was; after a success no such temporary of that file is left, an interrupted
+    // save's included.
     static FileResult replace(const QString& canonicalName, const QByteArray& content);
     // The same for content written piece by piece: writeContent writes the new file into the device
     // given; its failure, like a failure to commit, leaves the previous file as it was.
@@ -49,6 +57,9 @@ public:
     // Renames the existing file to NAME.damaged, or NAME.damaged.2, .3, ... when that is taken, so
     // that a file which could not be read is kept for the user before a new one is written.
     static MoveResult moveAside(const QString& canonicalName);
+    // A descriptor of the regular file at path opened with the open(2) flags given (never blocking
+    // on a FIFO), or -1 with the reason in error.
+    static int openRegular(const QString& path, int flags, QString& error);
 };
 
 } // namespace quillo

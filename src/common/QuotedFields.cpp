@@ -15,7 +15,8 @@ bool isLineEnd(char c) {
 
 } // namespace
 
-QuotedFieldReader::QuotedFieldReader(QByteArray data) : data_(std::move(data)) {}
+QuotedFieldReader::QuotedFieldReader(QByteArray data)
+    : data_(std::move(data)), pos_(TextCodec::byteOrderMarkLength(data_)) {}
 
 bool QuotedFieldReader::atEnd() const {
     for (qsizetype i = pos_; i < data_.size(); ++i) {
@@ -88,7 +89,7 @@ QString QuotedFieldReader::decode(qsizetype start, qsizetype end) {
             TextCodec::isValidUtf8(QByteArrayView(data_).sliced(checkedFrom_, checkedTo_ - checkedFrom_));
     }
     const QByteArrayView bytes = QByteArrayView(data_).sliced(start, end - start);
-    return checkedUtf8_ ? QString::fromUtf8(bytes) : TextCodec::decodeWindows1252(bytes);
+    return checkedUtf8_ ? TextCodec::decodeUtf8(bytes) : TextCodec::decodeWindows1252(bytes);
 }
 
 QuotedFieldWriter& QuotedFieldWriter::text(const QString& value) {

@@ -17,7 +17,8 @@ struct FieldItem {
     bool quoted = false;
 };
 
-// Reads items one by one across line ends: blanks before an item are skipped, a quoted item runs to
+// Reads items one by one across line ends (after a byte-order mark that begins the data): blanks
+// before an item are skipped, a quoted item runs to
 // the next double quote, an unquoted item ends at a comma or a line end.
 class QuotedFieldReader {
 public:

@@ -61,7 +61,19 @@ bool TextCodec::isValidUtf8(QByteArrayView bytes) {
 }
 
 QString TextCodec::decodeLine(QByteArrayView line) {
-    return isValidUtf8(line) ? QString::fromUtf8(line) : decodeWindows1252(line);
+    return isValidUtf8(line) ? decodeUtf8(line) : decodeWindows1252(line);
+}
+
+QString TextCodec::decodeUtf8(QByteArrayView bytes) {
+    QString text = QString::fromUtf8(bytes);
+    // QString::fromUtf8 drops one leading byte-order mark; within a text it is kept.
+    if (byteOrderMarkLength(bytes) != 0)
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
+qsizetype TextCodec::byteOrderMarkLength(QByteArrayView data) {
+    return data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
 QByteArray TextCodec::encode(const QString& text) {

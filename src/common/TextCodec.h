@@ -11,6 +11,11 @@ namespace quillo {
 class TextCodec {
 public:
     static QString decodeLine(QByteArrayView line);
+    // UTF-8 as it stands: a U+FEFF that begins the bytes is a character of the text.
+    static QString decodeUtf8(QByteArrayView bytes);
+    // 3 when data begins with the UTF-8 byte-order mark that some editors put before a file,
+    // else 0; a reader skips it and no writer puts it back.
+    static qsizetype byteOrderMarkLength(QByteArrayView data);
     static QByteArray encode(const QString& text); // UTF-8
     static bool isValidUtf8(QByteArrayView bytes);
     static QString decodeWindows1252(QByteArrayView bytes);

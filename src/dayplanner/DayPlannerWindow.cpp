@@ -3,6 +3,7 @@
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/QuickCalendarWindow.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -13,6 +14,7 @@
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
+#include "crystalball/CrystalBallWindow.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/ClockRules.h"
 #include "dayplanner/DayPlanFile.h"
@@ -25,6 +27,7 @@
 #include "dayplanner/TaskListPanel.h"
 #include "dayplanner/ToolsMenu.h"
 #include "help/HelpViewer.h"
+#include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
 
@@ -399,7 +402,7 @@ void DayPlannerWindow::ideapic_Click() {
 }
 
 void DayPlannerWindow::cookie_Click() {
-    ShowNotYetAvailable(QStringLiteral("Crystal Ball"));
+    WindowRegistry::show<CrystalBallWindow>(Showing::Maximized);
 }
 
 void DayPlannerWindow::ToCalls_Click() {
@@ -407,11 +410,13 @@ void DayPlannerWindow::ToCalls_Click() {
 }
 
 void DayPlannerWindow::remrem_Click() {
-    ShowNotYetAvailable(QStringLiteral("Quick Notes box"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<QuickNotesWindow>(Showing::Modeless);
 }
 
 void DayPlannerWindow::Command4_Click() {
-    ShowNotYetAvailable(QStringLiteral("quick calendar"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<QuickCalendarWindow>(Showing::Modeless);
 }
 
 void DayPlannerWindow::totu_Click() {

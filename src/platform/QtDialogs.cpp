@@ -31,6 +31,8 @@ MsgResult QtDialogs::messageBox(const QString& text, const QString& title, MsgBu
                                 MsgResult defaultButton) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titleOrDefault(title));
+    // The text is the user's own data (a reminder, a task): never markup, never a picture to load.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::None:
@@ -88,9 +90,12 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
-    // Long prompts wrap instead of stretching the box across the screen.
-    if (auto* label = dialog.findChild<QLabel*>())
+    // Long prompts wrap instead of stretching the box across the screen; Qt 6.4's input dialog has
+    // no format setter, so its label is told that the prompt is plain text.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

@@ -55,6 +55,10 @@ private slots:
             << QStringList{"3=Tea, cake, and more", "9=x"} << 0;
         QTest::newRow("encoding per line") << QByteArray("46376,2,\"Caf\xE9\"\r\n46376,3,\"Caf\xC3\xA9\"\r\n")
                                            << QStringList{"2=Caf\u00E9", "3=Caf\u00E9"} << 0;
+        QTest::newRow("byte-order mark before the file, U+FEFF in a text kept")
+            << "\xEF\xBB\xBF" + record(D, 1, "a") + record(D, 2, "\xEF\xBB\xBFx") + "\xEF\xBB\xBF" +
+                   record(D, 3, "not first")
+            << QStringList{"1=a", "2=\uFEFFx"} << 1;
         QTest::newRow("blank lines are no records") << "\r\n   \r\n" + record(D, 1, "a") + "\n"
                                                     << QStringList{"1=a"} << 0;
         QTest::newRow("leading zeros and tabs")
@@ -67,10 +71,9 @@ private slots:
                                     << QStringList{"3=" + longText, "5=" + longText} << 1;
         QTest::newRow("malformed lines skipped, good ones around them kept")
             << record(D, 1, "before") + record(D, 34, "slot 34") + "garbage\r\n" + "46376,-1,\"x\"\r\n" +
-                   "46376,4,Dentist\r\n" + "46376,4,\"x\" junk\r\n" + "46376,4,\"a\"b\"\r\n" +
-                   "46376,4,\"\r\n" + "1234567890,4,\"x\"\r\n" + "46376,4\r\n" + record(D, 2, "after") +
-                   "46376,6,\"Den"
-            << QStringList{"1=before", "2=after"} << 10;
+                   "46376,4,\"x\" junk\r\n" + "46376,4,\"a\"b\"\r\n" + "46376,4,\"\r\n" +
+                   "1234567890,4,\"x\"\r\n" + "46376,4\r\n" + record(D, 2, "after") + "46376,6,\"Den"
+            << QStringList{"1=before", "2=after"} << 9;
     }
     void loadDay() {
         QFETCH(QByteArray, file);
@@ -82,6 +85,63 @@ private slots:
         QVERIFY(!read.failed);
         QCOMPARE(filledSlots(read.texts), texts);
         QCOMPARE(read.malformedLines, malformed);
+    }
+
+    // A text typed by hand without its quotes runs to the line end; a quote it cannot have.
+    void unquotedText_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a word") << QByteArray("46376,6,Lunch\r\n") << true << "Lunch";
+        QTest::newRow("commas included")
+            << QByteArray("46376,6,Lunch, with Ann") << true << "Lunch, with Ann";
+        QTest::newRow("blanks around it") << QByteArray("46376,6,  Lunch, Ann \t \n") << true << "Lunch, Ann";
+        QTest::newRow("nothing after the comma") << QByteArray("46376,6,\r\n") << true << "";
+        QTest::newRow("only blanks after the comma") << QByteArray("46376,6,  \t\r\n") << true << "";
+        QTest::newRow("blanks after a closing quote")
+            << QByteArray("46376,6,\"Tea\" \t\r\n") << true << "Tea";
+        QTest::newRow("more after a closing quote") << QByteArray("46376,6,\"Tea\" x\r\n") << false << "";
+        QTest::newRow("a quote inside") << QByteArray("46376,6,Tea \"x\"\r\n") << false << "";
+        QTest::newRow("no closing quote") << QByteArray("46376,6,\"Tea\r\n") << false << "";
+        QTest::newRow("no text field") << QByteArray("46376,6\r\n") << false << "";
+    }
+    void unquotedText() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, readable);
+        QFETCH(QString, text);
+        TempWorkDir dir;
+        dir.write("apcal.dat", record(D, 6, "before") + line);
+        const auto read = AppointmentStore::LoadDay(D);
+        QCOMPARE(read.malformedLines, readable ? 0 : 1);
+        QCOMPARE(read.texts[6], readable ? text : QString("before"));
+        // The purge writes it back in the quoted form.
+        QVERIFY(AppointmentStore::Purge(D).result);
+        const QByteArray expected =
+            record(D, 6, "before") + (readable ? record(D, 6, text.toUtf8().constData()) : QByteArray());
+        QCOMPARE(dir.read("apcal.dat"), expected);
+    }
+
+    // A line beyond the 16 MiB bound is malformed and skipped, with or without its line end.
+    void overlongLines_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("a record with a huge text") << "46376,2,\"" + QByteArray(17 << 20, 'x') + "\"\r\n";
+        QTest::newRow("zeros without a line end") << QByteArray(20 << 20, '\0');
+    }
+    void overlongLines() {
+        QFETCH(QByteArray, tail);
+        TempWorkDir dir;
+        dir.write("apcal.dat", record(D, 1, "a") + tail + record(D, 3, "b"));
+        const auto read = AppointmentStore::LoadDay(D);
+        QVERIFY(!read.failed);
+        QCOMPARE(read.malformedLines, 1);
+        QCOMPARE(filledSlots(read.texts),
+                 (tail.endsWith('\n') ? QStringList{"1=a", "3=b"} : QStringList{"1=a"}));
+        // The purge moves it as it stood.
+        const auto purge = AppointmentStore::Purge(D);
+        QVERIFY(purge.result);
+        QCOMPARE(purge.malformedLines, 1);
+        QCOMPARE(dir.read("apcal.dat.rejected"),
+                 tail.endsWith('\n') ? tail : tail + record(D, 3, "b").chopped(2) + "\r\n");
     }
 
     void missingFileIsAnEmptyStore() {
@@ -189,7 +249,37 @@ private slots:
         QCOMPARE(dir.read("apcal.dat"), record(D, 4, "Dentist") + record(D, 4, "again") +
                                             record(D + 5, 30, "Wake") + record(D, 4, "Dentist") +
                                             record(D + 1, 0, "Run"));
-        QCOMPARE(dir.files(), QStringList{"apcal.dat"});
+        QCOMPARE(dir.files(), (QStringList{"apcal.dat", "apcal.dat.rejected"}));
+        QCOMPARE(dir.read("apcal.dat.rejected"), QByteArray("torn\r\n"));
+        QCOMPARE(purge.rejectedNote(),
+                 QString("1 line that could not be read was moved to the end of apcal.dat.rejected."));
+    }
+
+    // Lines no reader takes go, byte for byte and in file order, to the end of the rejected file,
+    // which may be torn itself; a second purge finds nothing more to move.
+    void purgeMovesMalformedLines() {
+        TempWorkDir dir;
+        const QByteArray bad = QByteArray("46377,4,\"Lunch with Ann\r\n") + "46377,5,\"x\" y\n" +
+                               "46375,99,\"old slot\"\r\n" + "\t46377,\xE9\r\n";
+        dir.write("apcal.dat", record(D, 1, "a") + bad.left(25) + record(D - 1, 1, "old") + bad.mid(25) +
+                                   record(D, 2, "b") + "46376,3,\"tor");
+        dir.write("apcal.dat.rejected", "from before");
+        const auto first = AppointmentStore::Purge(D);
+        QVERIFY(first.result);
+        QCOMPARE(first.malformedLines, 5);
+        QCOMPARE(first.rejectedFile, QString("apcal.dat.rejected"));
+        QCOMPARE(dir.read("apcal.dat"), record(D, 1, "a") + record(D, 2, "b"));
+        const QByteArray rejected = "from before\r\n" + bad + "46376,3,\"tor\r\n";
+        QCOMPARE(dir.read("apcal.dat.rejected"), rejected);
+        QCOMPARE(first.rejectedNote(),
+                 QString("5 lines that could not be read were moved to the end of apcal.dat.rejected."));
+
+        const auto second = AppointmentStore::Purge(D);
+        QVERIFY(second.result);
+        QCOMPARE(second.malformedLines, 0);
+        QCOMPARE(second.rejectedNote(), QString());
+        QCOMPARE(dir.read("apcal.dat"), record(D, 1, "a") + record(D, 2, "b"));
+        QCOMPARE(dir.read("apcal.dat.rejected"), rejected);
     }
 
     // Lines a reader accepts in a looser form go back in the form every writer produces; the text
@@ -205,20 +295,37 @@ private slots:
                                             record(D, 0, "") + record(D + 2, 10, "x"));
     }
 
-    void failedPurgeKeepsTheFile() {
-        TempWorkDir dir;
-        QByteArray before;
+    // The disk fills up while the new journal is written or while the unreadable lines are moved:
+    // the journal and the rejected file, there before or not, stay as they were.
+    void failedPurgeKeepsTheFiles_data() {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QByteArray>("rejectedBefore");
+        QByteArray longJournal;
         for (int i = 0; i < 100; ++i)
-            before += record(D + i % 3 - 1, i % kSlotCount, "A line of some length to keep");
-        dir.write("apcal.dat", before);
+            longJournal += record(D + i % 3 - 1, i % kSlotCount, "A line of some length to keep") + "bad\r\n";
+        const QByteArray longBadLine = "bad " + QByteArray(200, 'x') + "\r\n" + record(D, 1, "a");
+        QTest::newRow("writing the journal") << longJournal << QByteArray();
+        QTest::newRow("moving lines, no rejected file yet") << longBadLine << QByteArray();
+        QTest::newRow("moving lines, rejected file there") << longBadLine << QByteArray("older\r\n");
+    }
+    void failedPurgeKeepsTheFiles() {
+        QFETCH(QByteArray, journal);
+        QFETCH(QByteArray, rejectedBefore);
+        TempWorkDir dir;
+        dir.write("apcal.dat", journal);
+        if (!rejectedBefore.isEmpty())
+            dir.write("apcal.dat.rejected", rejectedBefore);
         AppointmentStore::PurgeResult purge;
         {
             test::FileSizeLimit diskFull(100);
             purge = AppointmentStore::Purge(D);
         }
         QVERIFY(!purge.result);
-        QCOMPARE(dir.read("apcal.dat"), before);
-        QCOMPARE(dir.files(), QStringList{"apcal.dat"});
+        QCOMPARE(purge.rejectedNote(), QString());
+        QCOMPARE(dir.read("apcal.dat"), journal);
+        QCOMPARE(dir.exists("apcal.dat.rejected"), !rejectedBefore.isEmpty());
+        QCOMPARE(dir.read("apcal.dat.rejected"), rejectedBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter("quillo-tmp"), QStringList{});
     }
 
     void printReadEqualsDayByDayLoads() {

@@ -36,6 +36,37 @@ private slots:
             QVERIFY(!reader.failed());
         }
     }
+
+    // A line longer than the limit that the buffer cannot hold comes in pieces no larger than
+    // twice the limit, the lines around it as ever; a long last line without a line end ends with
+    // an empty piece.
+    void longLinesInPieces() {
+        const QByteArray longLine = QByteArray(30, 'x') + "\r\n";
+        QByteArray bytes = "ab\r\n" + longLine + "cd\n" + QByteArray(20, 'y');
+        for (const qsizetype blockSize : {qsizetype(1), qsizetype(4)}) {
+            QBuffer device(&bytes);
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            LineBlockReader reader(device, blockSize, 8);
+            QByteArray lines, pieces;
+            QList<QByteArray> ended;
+            QByteArrayView run;
+            while (reader.nextLines(run)) {
+                QVERIFY(run.size() <= 2 * (8 + 2));
+                if (!reader.longLine()) {
+                    lines += run.toByteArray();
+                    continue;
+                }
+                pieces += run.toByteArray();
+                if (reader.longLineEnds()) {
+                    ended << pieces;
+                    pieces.clear();
+                }
+            }
+            QCOMPARE(lines, QByteArray("ab\r\ncd\n"));
+            QCOMPARE(ended, (QList<QByteArray>{longLine, QByteArray(20, 'y')}));
+            QVERIFY(!reader.failed());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LineBlockReader)

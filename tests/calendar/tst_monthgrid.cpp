@@ -5,7 +5,7 @@
 using namespace quillo;
 using MonthPart = MonthGrid::MonthPart;
 
-class TestMonthGrid : public QObject {
+class tst_MonthGrid : public QObject {
     Q_OBJECT
 private slots:
     // Every box of the grid: the tail of the previous month, the shown month from the box of its
@@ -124,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMonthGrid)
+QTEST_GUILESS_MAIN(tst_MonthGrid)
 #include "tst_monthgrid.moc"

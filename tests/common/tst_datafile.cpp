@@ -3,7 +3,11 @@
 #include "support/TempWorkDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace quillo;
 using quillo::test::TempWorkDir;
@@ -125,6 +129,86 @@ private slots:
         QCOMPARE(result.error, QString("source went away"));
         QCOMPARE(dir.read("TODO.dat"), QByteArray("old"));
         QCOMPARE(dir.files(), QStringList{"TODO.dat"});
+    }
+
+    // Not a regular file: each way in fails at once, nothing is read without bound, and nothing
+    // replaces or writes into it.
+    void notARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("symlink to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFile() {
+        QFETCH(QString, kind);
+        TempWorkDir dir;
+        const QString path = dir.filePath("TODO.dat");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else
+            QVERIFY(QDir(dir.path()).mkdir("TODO.dat"));
+        QElapsedTimer timer;
+        timer.start();
+        const auto read = DataFile::readAll("TODO.dat");
+        QCOMPARE(read.status, DataFile::ReadStatus::Failed);
+        QVERIFY2(read.error.contains("not a regular file"), qPrintable(read.error));
+        QFile file;
+        QString error;
+        QCOMPARE(DataFile::openForReading("TODO.dat", file, error), DataFile::ReadStatus::Failed);
+        QVERIFY(!DataFile::append("TODO.dat", "1\r\n"));
+        QVERIFY(!DataFile::replace("TODO.dat", QByteArray("new")));
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(QFileInfo(path).isFile(), false);
+        QCOMPARE(dir.files().filter("quillo-tmp"), QStringList{});
+    }
+
+    void symlinkToAFileIsFollowed() {
+        TempWorkDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+        dir.write("elsewhere/TODO.dat", "old");
+        QVERIFY(QFile::link(dir.filePath("elsewhere/TODO.dat"), dir.filePath("TODO.dat")));
+        QCOMPARE(DataFile::readAll("TODO.dat").data, QByteArray("old"));
+        QVERIFY(DataFile::replace("TODO.dat", QByteArray("new")));
+        QVERIFY(QFileInfo(dir.filePath("TODO.dat")).isSymLink());
+        QCOMPARE(dir.read("elsewhere/TODO.dat"), QByteArray("new"));
+    }
+
+    void tooLargeIsAFailure() {
+        TempWorkDir dir;
+        dir.write("TODO.dat", QByteArray(11, 'x'));
+        QCOMPARE(DataFile::readAll("TODO.dat", 11).status, DataFile::ReadStatus::Ok);
+        QCOMPARE(DataFile::readAll("TODO.dat", 10).status, DataFile::ReadStatus::Failed);
+    }
+
+    // An interrupted save leaves its temporary; the next successful save of that file removes
+    // exactly those, and the new file keeps the old one's permissions.
+    void successfulSaveRemovesLeftovers() {
+        TempWorkDir dir;
+        dir.write("TODO.dat", "old");
+        QVERIFY(QFile::setPermissions(dir.filePath("TODO.dat"), QFile::ReadOwner | QFile::WriteOwner));
+        const QStringList others = {".TODO.dat.quillo-tmp-abc12",
+                                    ".TODO.dat.quillo-tmp-abc1234",
+                                    ".TODO.dat.quillo-tmp-abc!23",
+                                    ".apcal.dat.quillo-tmp-Ab12Cd",
+                                    "TODO.dat.backup",
+                                    "TODO.dat.Ab12Cd"};
+        for (const QString& name : others + QStringList{".TODO.dat.quillo-tmp-Ab12Cd"})
+            dir.write(name, "left");
+        {
+            test::FileSizeLimit diskFull(2);
+            QVERIFY(!DataFile::replace("TODO.dat", QByteArray("new")));
+        }
+        QVERIFY(dir.exists(".TODO.dat.quillo-tmp-Ab12Cd"));
+        QVERIFY(DataFile::replace("TODO.dat", QByteArray("new")));
+        QStringList expected = others + QStringList{"TODO.dat"};
+        expected.sort();
+        QStringList all = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        all.sort();
+        QCOMPARE(all, expected);
+        QCOMPARE(QFile::permissions(dir.filePath("TODO.dat")),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 
     void replaceOverDirectoryFails() {

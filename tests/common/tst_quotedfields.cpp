@@ -35,6 +35,10 @@ private slots:
             << QByteArray("\"a\"xyz,2\r\n") << QStringList{"\"a\"", "2"};
         QTest::newRow("missing closing quote ends the reading")
             << QByteArray("1,\"torn\r\n2\r\n") << QStringList{"1"};
+        QTest::newRow("byte-order mark before the data, U+FEFF in a text")
+            << QByteArray("\xEF\xBB\xBF"
+                          "1,\"\xEF\xBB\xBFx\"\r\n")
+            << QStringList{"1", "\"\uFEFFx\""};
         // The line decides the encoding: a Windows-1252 line keeps bytes that happen to look like
         // UTF-8 as two characters; the next line is UTF-8 again.
         QTest::newRow("encoding per line") << QByteArray("\"caf\xE9\",\"\xC3\xA9\"\r\n\"\xC3\xA9\"\r\n")

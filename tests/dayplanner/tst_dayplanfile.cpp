@@ -102,9 +102,11 @@ void tst_DayPlanFile::writesAndReadsBack() {
 }
 
 void tst_DayPlanFile::readsFixture() {
-    // Bare line feeds, blanks before items, and a done flag other than 0 or 1 (not done).
+    // A byte-order mark an editor put first, bare line feeds, blanks before items, a U+FEFF that
+    // begins a text, and a done flag other than 0 or 1 (not done).
     test::TempWorkDir dir;
-    QByteArray fixture = "2\n1\n  \"notepad\"\n\"Plan trip\"\n1\n\"1\"\n\"Pack\"\n7\n\"\"\n";
+    QByteArray fixture = "\xEF\xBB\xBF"
+                         "2\n1\n  \"notepad\"\n\"Plan trip\"\n1\n\"1\"\n\"\xEF\xBB\xBFPack\"\n7\n\"\"\n";
     for (int i = 2; i < kTaskRows; ++i)
         fixture += "\"\"\n0\n\"\"\n";
     dir.write(QStringLiteral("todo.DAT"), fixture);
@@ -115,8 +117,12 @@ void tst_DayPlanFile::readsFixture() {
     expected.diaryMode = 2;
     expected.appCommands = QStringList{"notepad"};
     expected.rows[0] = {QStringLiteral("Plan trip"), true, QStringLiteral("1")};
-    expected.rows[1] = {QStringLiteral("Pack"), false, QString()};
+    expected.rows[1] = {QStringLiteral("\uFEFFPack"), false, QString()};
     QCOMPARE(read.plan, expected);
+    // The mark is not written back; the character in the text is.
+    QVERIFY(DayPlanFile::write(read.plan));
+    QVERIFY(dir.read(QStringLiteral("todo.DAT")).startsWith("2\r\n1\r\n\"notepad\"\r\n"));
+    QVERIFY(dir.read(QStringLiteral("todo.DAT")).contains("\r\n\"\xEF\xBB\xBFPack\"\r\n"));
 }
 
 void tst_DayPlanFile::missingFileIsAnEmptyPlan() {

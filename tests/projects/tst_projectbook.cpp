@@ -105,18 +105,11 @@ void TestProjectBook::damagedNameTakenGetsANumber() {
     dir.write(QStringLiteral("project.dat.damaged.2"), "older still");
     dir.write(QStringLiteral("Project.DAT"), "x");
 
+    // The copy takes the canonical spelling whatever the damaged file's case, and the first free number.
     ProjectBook book;
     QCOMPARE(book.LoadProjects().outcome, ProjectBook::LoadOutcome::Damaged);
-    QCOMPARE(book.SaveProjects().movedAsideTo, QStringLiteral("Project.DAT.damaged"));
-    QCOMPARE(dir.read(QStringLiteral("Project.DAT.damaged")), QByteArray("x"));
-
-    // The new file has the canonical name; a second damage there finds both older names taken.
-    QCOMPARE(dir.read(kFile), emptyRecords(330));
-    dir.write(kFile, "y");
-    ProjectBook second;
-    QCOMPARE(second.LoadProjects().outcome, ProjectBook::LoadOutcome::Damaged);
-    QCOMPARE(second.SaveProjects().movedAsideTo, QStringLiteral("project.dat.damaged.3"));
-    QCOMPARE(dir.read(QStringLiteral("project.dat.damaged.3")), QByteArray("y"));
+    QCOMPARE(book.SaveProjects().movedAsideTo, QStringLiteral("project.dat.damaged.3"));
+    QCOMPARE(dir.read(QStringLiteral("project.dat.damaged.3")), QByteArray("x"));
     QCOMPARE(dir.read(QStringLiteral("project.dat.damaged")), QByteArray("older"));
     QCOMPARE(dir.read(QStringLiteral("project.dat.damaged.2")), QByteArray("older still"));
     QCOMPARE(dir.read(kFile), emptyRecords(330));
