@@ -24,6 +24,7 @@
 #include "dayplanner/DayPlannerWindow.h"
 #include "dayplanner/ShowScheduleRows.h"
 #include "help/HelpViewer.h"
+#include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
 
@@ -515,6 +516,8 @@ void CalendarWindow::PurgeFile_Click() {
     MonthName->setText(DateTexts::monthYear(DayNumber::toDate(ShownDay)));
     if (!purge.result)
         ShowSaveError();
+    else if (const QString moved = purge.rejectedNote(); !moved.isEmpty())
+        dialogs().messageBox(moved); // nothing the user typed disappears unseen
 }
 
 void CalendarWindow::helps_Click() {
@@ -548,7 +551,8 @@ void CalendarWindow::tocalls_Click() {
 }
 
 void CalendarWindow::torem_Click() {
-    ShowNotYetAvailable(QStringLiteral("Quick Notes box"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<QuickNotesWindow>(Showing::Modeless);
 }
 
 bool CalendarWindow::Form_Unload() {

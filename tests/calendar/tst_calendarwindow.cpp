@@ -9,7 +9,9 @@
 #include "common/ColorTable.h"
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
+#include "common/PictureBox.h"
 #include "dayplanner/DayPlannerWindow.h"
+#include "notes/QuickNotesWindow.h"
 #include "support/FileSizeLimit.h"
 #include "support/WindowFixture.h"
 
@@ -69,6 +71,7 @@ private slots:
     void monthButtonsStopAtTheLastMonth();
     void printsTheShownDaysAfterSavingThem();
     void purgeWhileAPastDayIsShown();
+    void quickNotesOpenOverTheCalendar();
     void recurringSeriesFromTheDroppedDay();
     void recurringInputError();
     void recurringSeriesThatCannotBeWritten();
@@ -357,6 +360,23 @@ void CalendarWindowTest::purgeWhileAPastDayIsShown() {
     QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today") + record(D + 4, 2, "Later"));
     QCOMPARE(slot(5)->text(), QString("Past"));
     QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
+
+    // A line that cannot be read is moved aside, and the user is told where.
+    dir_->write("apcal.dat", record(D, 1, "Today") + "46376,3,\"torn\r\n");
+    platform_->dialogs.answerMessage(MsgResult::Yes);
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    calendar.PurgeFile_Click();
+    QCOMPARE(platform_->dialogs.shown.last().text,
+             QString("1 line that could not be read was moved to the end of apcal.dat.rejected."));
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today"));
+}
+
+void CalendarWindowTest::quickNotesOpenOverTheCalendar() {
+    open();
+    QTest::mouseClick(calendar_->findChild<PictureBox*>("torem"), Qt::LeftButton);
+    auto* notes = WindowRegistry::loaded<QuickNotesWindow>();
+    QVERIFY(notes && notes->isVisible());
+    QVERIFY(WindowRegistry::loaded<CalendarWindow>());
 }
 
 void CalendarWindowTest::recurringSeriesFromTheDroppedDay() {
