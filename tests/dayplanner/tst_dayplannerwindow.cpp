@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "calendar/CalendarWindow.h"
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
@@ -219,9 +220,12 @@ void tst_DayPlannerWindow::saveAppendsChangedAndEmptiedSlots() {
     const QByteArray once =
         apcalLine(kToday, 1, "") + apcalLine(kToday, 2, "Standup at 9") + apcalLine(kToday, 5, "Dentist");
     QCOMPARE(f_->dir.read("apcal.dat"), journal + once);
-    // The loaded texts stay as read, so a second save appends the same lines again.
+    // What was written is what the store holds: a second save appends nothing, a retyped text again.
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(f_->dir.read("apcal.dat"), journal + once + once);
+    QCOMPARE(f_->dir.read("apcal.dat"), journal + once);
+    box("sked", 1)->setText("Gym");
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(f_->dir.read("apcal.dat"), journal + once + apcalLine(kToday, 1, "Gym"));
 }
 
 void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting() {
@@ -317,9 +321,11 @@ void tst_DayPlannerWindow::clearAllEntriesAsksEachPart() {
 void tst_DayPlannerWindow::calendarAppendsChangedSlotsFirst() {
     auto window = open();
     box("sked", 14)->setText("Call the bank");
-    f_->platform.dialogs.answerMessage(MsgResult::Ok); // until the calendar exists it says so
     window->calen_Click();
     QCOMPARE(f_->dir.read("apcal.dat"), apcalLine(kToday, 14, "Call the bank"));
+    auto* calendar = WindowRegistry::loaded<CalendarWindow>();
+    QVERIFY(calendar && calendar->isVisible());
+    QCOMPARE(calendar->findChild<QLineEdit*>("skdat_14")->text(), QString("Call the bank"));
 }
 
 void tst_DayPlannerWindow::printsTheDay() {
@@ -386,7 +392,7 @@ void tst_DayPlannerWindow::menuBarInOrder() {
 void tst_DayPlannerWindow::accessKeysOpenTheModules_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("Appointment Calendar");
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("schedule"); // a window of its own
     QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner");
     QTest::newRow("Alt+C") << int(Qt::Key_C) << QString("Contact Tracker");
     QTest::newRow("Alt+H") << int(Qt::Key_H) << QString(); // the help viewer itself
@@ -399,9 +405,16 @@ void tst_DayPlannerWindow::accessKeysOpenTheModules() {
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    if (!module.isEmpty())
+    const bool ownWindow = module == "schedule";
+    if (!module.isEmpty() && !ownWindow)
         f_->platform.dialogs.answerMessage(MsgResult::Ok);
     QTest::keyClick(window, Qt::Key(key), Qt::AltModifier);
+    if (ownWindow) {
+        auto* calendar = WindowRegistry::loaded<CalendarWindow>();
+        QVERIFY(calendar && calendar->isVisible());
+        QVERIFY(f_->platform.dialogs.shown.isEmpty());
+        return;
+    }
     if (module.isEmpty()) {
         QWidget* viewer = shownHelpViewer();
         QVERIFY(viewer);
@@ -418,10 +431,11 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
     QTest::addColumn<QString>("pressedFrom");
     QTest::addColumn<QString>("releasedFrom");
     QTest::addColumn<QString>("module");
+    // An empty module: the icon opens its window rather than a message.
     QTest::newRow("apcal") << "apcal"
                            << "apcaldn"
                            << "apcalup"
-                           << "Appointment Calendar";
+                           << "";
     QTest::newRow("proj") << "proj"
                           << "projup"
                           << "projdn"
@@ -434,7 +448,6 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
                              << "phonedn"
                              << "phoneup"
                              << "calls planned";
-    // An empty module: the icon opens its window rather than a message.
     QTest::newRow("remrem") << "remrem"
                             << "notedn"
                             << "noteup"
