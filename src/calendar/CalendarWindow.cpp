@@ -43,8 +43,8 @@ const QString kClearQuestion =
     QStringLiteral("This will clear the contents of today's SCHEDULE...are you sure?");
 const QString kPurgeQuestion = QStringLiteral(
     " In order to speed up operation of the program this will purge your Appointment file. This means that "
-    "all entries pertaining to dates before the CURRENT date will be deleted.\r\n\r\n\r\n\r\n"
-    "NOTE: The CURRENT date is the date your systen (computer) clock is now set to.\r\n\r\n\r\n\r\n"
+    "all entries pertaining to dates before the CURRENT date will be deleted.\r\n\r\n"
+    "NOTE: The CURRENT date is the date your systen (computer) clock is now set to.\r\n\r\n"
     "Do you wish to proceed?");
 
 // The slots in the order of the keyboard and the arrow keys; 26 to 29 are never shown.

@@ -355,8 +355,10 @@ void CalendarWindowTest::purgeWhileAPastDayIsShown() {
     platform_->dialogs.answerMessage(MsgResult::Yes);
     calendar.PurgeFile_Click();
     QCOMPARE(platform_->dialogs.shown.last().title, QString("Purge Appointment File"));
-    QVERIFY(platform_->dialogs.shown.last().text.contains(
-        "systen (computer) clock is now set to.\r\n\r\n\r\n\r\nDo you wish to proceed?"));
+    // Each empty line between the parts is two line breaks.
+    QVERIFY(platform_->dialogs.shown.last().text.endsWith(
+        "will be deleted.\r\n\r\nNOTE: The CURRENT date is the date your systen (computer) clock is now "
+        "set to.\r\n\r\nDo you wish to proceed?"));
     QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today") + record(D + 4, 2, "Later"));
     QCOMPARE(slot(5)->text(), QString("Past"));
     QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
