@@ -26,7 +26,7 @@ QString heading(const char* date) {
 
 } // namespace
 
-class TestAppointmentReport : public QObject {
+class tst_AppointmentReport : public QObject {
     Q_OBJECT
 private slots:
     void printsTheDaysInOneDocument() {
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppointmentReport)
+QTEST_GUILESS_MAIN(tst_AppointmentReport)
 #include "tst_appointmentreport.moc"
