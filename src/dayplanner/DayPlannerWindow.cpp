@@ -1,8 +1,8 @@
 #include "dayplanner/DayPlannerWindow.h"
 
-#include "app/ModulesToCome.h"
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/QuickCalendarWindow.h"
 #include "common/CaptionFit.h"
 #include "common/ColorTable.h"
@@ -85,6 +85,12 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
+    connect(Picture6, &SchedulePanel::todaySlotChanged, this, &DayPlannerWindow::todaySlotChanged);
+    connect(Picture6, &SchedulePanel::todaySlotsErased, this, [this](const QList<int>& erased) {
+        for (int slot : erased)
+            TodayLoaded[std::size_t(slot)].clear();
+        todayStoredChanged();
+    });
 
     connect(clock_, &ClockPanel::afternoonJump, this, [] {
         TopSlot = kMaxTopSlot;
@@ -280,9 +286,17 @@ bool DayPlannerWindow::LoadDayPlan() {
     return true;
 }
 
-FileResult DayPlannerWindow::appendTodaySlots() const {
-    return AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
-                                     AppointmentStore::DayWriting::dayPlanner());
+FileResult DayPlannerWindow::appendTodaySlots() {
+    const std::vector<AppointmentLine> lines = AppointmentStore::ChangedLines(
+        DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded, AppointmentStore::DayWriting::dayPlanner());
+    if (const FileResult appended = AppointmentStore::AppendLines(lines); !appended)
+        return appended;
+    // What was written is what the store holds now, so an open calendar does not write it again.
+    for (const AppointmentLine& line : lines)
+        TodayLoaded[std::size_t(line.slot)] = line.text;
+    if (!lines.empty())
+        todayStoredChanged();
+    return FileResult::success();
 }
 
 bool DayPlannerWindow::SaveTodaySlots() {
@@ -292,6 +306,16 @@ bool DayPlannerWindow::SaveTodaySlots() {
                          QLatin1String(AppointmentStore::kFileName),
                      result.error);
     return bool(result);
+}
+
+void DayPlannerWindow::todaySlotChanged(int slot) {
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->planDaySlotChanged(slot);
+}
+
+void DayPlannerWindow::todayStoredChanged() {
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->planDayStored(TodayLoaded);
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -322,6 +346,10 @@ void DayPlannerWindow::rollOverToNewDay() {
     if (rollingOver_)
         return;
     rollingOver_ = true;
+    // The calendar's day first, as at the end: so the new day is read with the calendar's edits
+    // in it, and the old day's plan is written after the calendar's copy, never before it.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->SaveDay();
     // A plan that could not be saved stays on screen, still on its own day, and the next tick
     // tries again, so nothing is lost.
     if (!SaveDayPlan()) {
@@ -359,6 +387,11 @@ void DayPlannerWindow::sav_Click() {
 }
 
 bool DayPlannerWindow::Form_Unload() {
+    // The calendar's copy of today lands before the plan's, never after it.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>()) {
+        calendar->endWithProgram();
+        WindowRegistry::unload(calendar);
+    }
     if (SaveDayPlan())
         return true;
     return dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation,
@@ -404,7 +437,8 @@ void DayPlannerWindow::calen_Click() {
     }
     if (!saved)
         ShowSaveError();
-    ModulesToCome::tellNotYetAvailable(QStringLiteral("Appointment Calendar"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<CalendarWindow>(Showing::Maximized);
 }
 
 void DayPlannerWindow::tomast_Click() {
@@ -413,7 +447,7 @@ void DayPlannerWindow::tomast_Click() {
 }
 
 void DayPlannerWindow::ideapic_Click() {
-    ModulesToCome::tellNotYetAvailable(QStringLiteral("Contact Tracker"));
+    ShowNotYetAvailable(QStringLiteral("Contact Tracker"));
 }
 
 void DayPlannerWindow::cookie_Click() {
@@ -421,7 +455,7 @@ void DayPlannerWindow::cookie_Click() {
 }
 
 void DayPlannerWindow::ToCalls_Click() {
-    ModulesToCome::tellNotYetAvailable(QStringLiteral("list of calls planned"));
+    ShowNotYetAvailable(QStringLiteral("list of calls planned"));
 }
 
 void DayPlannerWindow::remrem_Click() {

@@ -1,8 +1,8 @@
 #include "projects/ProjectPlannerWindow.h"
 
 #include "app/Globals.h"
-#include "app/ModulesToCome.h"
 #include "app/WindowRegistry.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/QuickCalendarWindow.h"
 #include "common/CaptionFit.h"
 #include "common/ColorTable.h"
@@ -350,15 +350,19 @@ void ProjectPlannerWindow::delproj_Click() {
 }
 
 void ProjectPlannerWindow::ToApCal_Click() {
-    ModulesToCome::tellNotYetAvailable(QStringLiteral("Appointment Calendar"));
+    // This window saves and closes before the calendar opens; a failed save keeps it here.
+    if (!WindowRegistry::unload(this))
+        return;
+    HourglassGuard hourglass;
+    WindowRegistry::show<CalendarWindow>(Showing::Maximized);
 }
 
 void ProjectPlannerWindow::ToCalls_Click() {
-    ModulesToCome::tellNotYetAvailable(QStringLiteral("list of calls planned"));
+    ShowNotYetAvailable(QStringLiteral("list of calls planned"));
 }
 
 void ProjectPlannerWindow::ToTracker_Click() {
-    ModulesToCome::tellNotYetAvailable(QStringLiteral("Contact Tracker"));
+    ShowNotYetAvailable(QStringLiteral("Contact Tracker"));
 }
 
 void ProjectPlannerWindow::ToReminders_Click() {
