@@ -125,7 +125,7 @@ void tst_CalendarWindow::opensOnTodayWithTodaysCopy() {
     TodaySlots[30] = "Wake";
     auto& calendar = open();
     QCOMPARE(calendar.objectName(), QString("schedule"));
-    QCOMPARE(calendar.windowTitle(), QString(" This is your Appointment Calendar for Sunday, Dec 20, 2026"));
+    QCOMPARE(calendar.windowTitle(), QString(" This is your Appointment Calendar for ... Sunday, Dec 20, 2026"));
     QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
     QCOMPARE(slot(5)->text(), QString("Lunch"));
     QCOMPARE(slot(30)->text(), QString("Wake"));
@@ -316,7 +316,7 @@ void tst_CalendarWindow::monthButtonsStopAtTheLastMonth() {
     QCOMPARE(calendar.position(), (CalendarPosition{2024, 2, 29}));
     QCOMPARE(ShownDay, DayNumber::fromDate(QDate(2024, 2, 29)));
     QCOMPARE(calendar.windowTitle(),
-             QString(" This is your Appointment Calendar for Thursday, Feb 29, 2024"));
+             QString(" This is your Appointment Calendar for ... Thursday, Feb 29, 2024"));
 }
 
 void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
@@ -339,9 +339,9 @@ void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
     calendar.ReportPrints_Click();
     const QStringList lines = platform_->printer.lines();
     QCOMPARE(lines.size(), 6);
-    QVERIFY(lines[0].endsWith("Appointment Calendar for Sunday, Dec 20, 2026"));
+    QVERIFY(lines[0].endsWith("Appointment Calendar for ... Sunday, Dec 20, 2026"));
     QCOMPARE(lines[2], QString(" 7:00 Run"));
-    QVERIFY(lines[3].endsWith("Appointment Calendar for Monday, Dec 21, 2026"));
+    QVERIFY(lines[3].endsWith("Appointment Calendar for ... Monday, Dec 21, 2026"));
     QCOMPARE(lines[5], QString(" 1:00 Lunch"));
     QCOMPARE(platform_->printer.documents, 1);
     QCOMPARE(ShownDay, D);
