@@ -92,6 +92,7 @@ private slots:
     void everyWayOutKeepsWhatWasTyped_data();
     void everyWayOutKeepsWhatWasTyped();
     void failedSaveKeepsTheWindowOpen();
+    void theCalendarOpensTheProjectPlanner();
 
 private:
     ProjectPlannerWindow* open() {
@@ -539,6 +540,18 @@ void tst_ProjectPlannerWindow::failedSaveKeepsTheWindowOpen() {
     QVERIFY(WindowRegistry::loaded<ProjectPlannerWindow>());
     QVERIFY(!WindowRegistry::loaded<CalendarWindow>());
     QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_ProjectPlannerWindow::theCalendarOpensTheProjectPlanner() {
+    f_->dir.write(kFile, fileWith({{4, sampleProject("Garden")}}));
+    auto* calendar = WindowRegistry::show<CalendarWindow>(Showing::Maximized);
+    QVERIFY(calendar);
+    QTest::mouseClick(calendar->findChild<PictureBox*>("ToProjPlan"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!WindowRegistry::loaded<CalendarWindow>());
+    auto* window = WindowRegistry::loaded<ProjectPlannerWindow>();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(slotLabel(4)->text(), QString("Garden"));
 }
 
 QTEST_MAIN(tst_ProjectPlannerWindow)
