@@ -92,6 +92,8 @@ private slots:
     void everyWayOutKeepsWhatWasTyped_data();
     void everyWayOutKeepsWhatWasTyped();
     void failedSaveKeepsTheWindowOpen();
+    void visitingLeavesTheFileAsItWas_data();
+    void visitingLeavesTheFileAsItWas();
     void theCalendarOpensTheProjectPlanner();
 
 private:
@@ -540,6 +542,33 @@ void tst_ProjectPlannerWindow::failedSaveKeepsTheWindowOpen() {
     QVERIFY(WindowRegistry::loaded<ProjectPlannerWindow>());
     QVERIFY(!WindowRegistry::loaded<CalendarWindow>());
     QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("a comma and a line break") << QString("Seeds, bulbs\nand a spade");
+    QString lines;
+    while (lines.size() < 5 * 1024 * 1024)
+        lines += QString(79, u'n') + u'\n';
+    QTest::newRow("5 MB of notes") << lines;
+}
+
+void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas() {
+    QFETCH(QString, notes);
+    Project garden = sampleProject("Garden, north side", 4);
+    garden.rows[0].note = notes;
+    garden.rows[3].flag = 1;
+    const QByteArray file = fileWith({{0, sampleProject("House")}, {6, garden}});
+    f_->dir.write(kFile, file);
+    auto window = open();
+    window->openProject(6);
+    QCOMPARE(c<NoteTextBox>("NOTES_0")->toPlainText().size(), notes.size());
+    window->prevbut_Click();
+    window->nextbut_Click();
+    window->savebut_Click();
+    QCOMPARE(f_->dir.read(kFile), file);
+    QVERIFY(window->close());
+    QCOMPARE(f_->dir.read(kFile), file);
 }
 
 void tst_ProjectPlannerWindow::theCalendarOpensTheProjectPlanner() {
