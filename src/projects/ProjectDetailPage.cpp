@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace quillo {
 
 namespace {
@@ -29,6 +31,7 @@ using Column = DetailNavigation::Column;
 
 constexpr int kFirstRowTop = 1860;
 constexpr int kRowPitch = 360;
+constexpr qsizetype kLongestWrappedParagraph = 20000;
 
 int rowTop(int r) {
     return kFirstRowTop + kRowPitch * (r - 1);
@@ -215,9 +218,17 @@ void ProjectDetailPage::setMarked(int r, bool marked) {
 void ProjectDetailPage::showRow(int r, const DetailRow& row) {
     ITEM[r]->setText(row.text);
     DOBY[r]->setText(row.date);
-    if (r == 0)
+    if (r == 0) {
+        // Wrapping one paragraph takes time that grows with its square: a paragraph of many
+        // thousand characters is shown unwrapped, so that opening the project takes seconds at most.
+        // The box is emptied first, since changing the mode lays out what it holds again.
+        NOTES0->clear();
+        const bool hugeParagraph =
+            std::ranges::any_of(QStringView(row.note).split(u'\n'),
+                                [](QStringView line) { return line.size() > kLongestWrappedParagraph; });
+        NOTES0->setLineWrapMode(hugeParagraph ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         NOTES0->setPlainText(row.note);
-    else
+    } else
         NOTES[r]->setText(row.note);
     // Texts set by the program start at their beginning, as a box just filled shows them.
     ITEM[r]->setCursorPosition(0);

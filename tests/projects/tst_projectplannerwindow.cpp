@@ -551,6 +551,7 @@ void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas_data() {
     while (lines.size() < 5 * 1024 * 1024)
         lines += QString(79, u'n') + u'\n';
     QTest::newRow("5 MB of notes") << lines;
+    QTest::newRow("5 MB of notes in one line") << QString(5 * 1024 * 1024, u'n');
 }
 
 void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas() {
