@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -236,6 +237,10 @@ void tst_ProjectPlannerWindow::deadlineCheck() {
     EntryBox* deadline = box("DOBY", 3);
     deadline->setFocus();
     QTest::keyClicks(deadline, typed);
+    // Another window taking the keyboard is no leaving of the box.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(deadline, &away);
+    QVERIFY(f_->platform.dialogs.shown.isEmpty());
     if (!accepted)
         f_->platform.dialogs.answerMessage(MsgResult::Ok);
     QTest::keyClick(deadline, Qt::Key_Tab);
