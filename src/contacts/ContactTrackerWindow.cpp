@@ -482,6 +482,21 @@ void ContactTrackerWindow::SaveButton_Click() {
     }
 }
 
+void ContactTrackerWindow::askAndClearHistory(const QString& key) {
+    if (dialogs().messageBox(kClearQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
+        return;
+    HistoryFile::Cleared cleared;
+    {
+        HourglassGuard hourglass;
+        cleared = HistoryFile::clear(key);
+    }
+    if (!cleared.status) {
+        logFileError(QStringLiteral("Clearing a history in ") + HistoryFile::kFileName, cleared.status.error);
+        ShowLoadError();
+        ShowSaveError();
+    }
+}
+
 void ContactTrackerWindow::DeleteButton_Click() {
     const int shown = selectedContact();
     if (shown <= 0) {
@@ -501,19 +516,7 @@ void ContactTrackerWindow::DeleteButton_Click() {
         FillIndex();
         return;
     }
-    if (dialogs().messageBox(kClearQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes) {
-        HistoryFile::Cleared cleared;
-        {
-            HourglassGuard hourglass;
-            cleared = HistoryFile::clear(key);
-        }
-        if (!cleared.status) {
-            logFileError(QStringLiteral("Clearing a history in ") + HistoryFile::kFileName,
-                         cleared.status.error);
-            ShowLoadError();
-            ShowSaveError();
-        }
-    }
+    askAndClearHistory(key);
     FillIndex();
     fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
     histView->clear();
@@ -605,19 +608,7 @@ void ContactTrackerWindow::Command3_Click() {
         dialogs().messageBox(kClearNotSelected);
         return;
     }
-    if (dialogs().messageBox(kClearQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes) {
-        HistoryFile::Cleared cleared;
-        {
-            HourglassGuard hourglass;
-            cleared = HistoryFile::clear(shownKey());
-        }
-        if (!cleared.status) {
-            logFileError(QStringLiteral("Clearing a history in ") + HistoryFile::kFileName,
-                         cleared.status.error);
-            ShowLoadError();
-            ShowSaveError();
-        }
-    }
+    askAndClearHistory(shownKey());
     histView->clear();
 }
 

@@ -77,6 +77,8 @@ private:
     void moveAlongChain(ContactField from, int key);
     // Reports a write's outcome: where a damaged file went, and ShowSaveError on failure.
     bool reportWrite(const QString& what, const ContactFile::Written& written);
+    // The question before a history goes; on Yes the key's entries are removed.
+    void askAndClearHistory(const QString& key);
     void notYetAvailable(const QString& module);
 
     PictureBox* Picture3 = nullptr;           // NAME
