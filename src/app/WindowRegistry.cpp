@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
 
 #include <map>
 #include <vector>
@@ -65,6 +66,10 @@ void WindowRegistry::present(QWidget& window, Showing how) {
         window.show();
         break;
     case Showing::Maximized:
+        // Without a window manager nothing acts on the maximized state, so the window takes the
+        // screen's free area itself; a window manager then maximizes it as usual.
+        if (const QScreen* screen = window.screen())
+            window.setGeometry(screen->availableGeometry());
         window.showMaximized();
         break;
     case Showing::Modal:

@@ -68,16 +68,23 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
 
 FileResult AppointmentStore::SaveDay(int day, const SlotTexts& current, const SlotTexts& loaded,
                                      const DayWriting& writing) {
+    return AppendLines(ChangedLines(day, current, loaded, writing));
+}
+
+std::vector<AppointmentLine> AppointmentStore::ChangedLines(int day, const SlotTexts& current,
+                                                            const SlotTexts& loaded,
+                                                            const DayWriting& writing) {
     std::vector<AppointmentLine> changed;
     for (int slot = 0; slot < writing.slotCount; ++slot) {
         const QString& text = current[slot];
         if (!text.isEmpty() && text != loaded[slot])
             changed.push_back({day, slot, text});
-        // Emptied since loading: record it, unless the store already holds the erased mark.
-        else if (text.isEmpty() && !loaded[slot].isEmpty() && loaded[slot] != writing.erasedText)
+        // Emptied since loading: record it, unless the store holds an erased line already (the
+        // empty text, or the single blank of the month view's erasures).
+        else if (text.isEmpty() && !loaded[slot].isEmpty() && loaded[slot] != QLatin1String(" "))
             changed.push_back({day, slot, writing.erasedText});
     }
-    return AppendLines(changed);
+    return changed;
 }
 
 FileResult AppointmentStore::ClearDay(int day, const DayWriting& writing) {

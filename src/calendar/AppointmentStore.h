@@ -75,6 +75,9 @@ public:
     // Nothing is written when no slot changed.
     static FileResult SaveDay(int day, const SlotTexts& current, const SlotTexts& loaded,
                               const DayWriting& writing);
+    // The lines SaveDay appends.
+    static std::vector<AppointmentLine> ChangedLines(int day, const SlotTexts& current,
+                                                     const SlotTexts& loaded, const DayWriting& writing);
     // One line with the empty text for each slot the writer owns, in slot order.
     static FileResult ClearDay(int day, const DayWriting& writing);
     // Whole lines in one append; refused as a whole when a line has a slot outside 0-33 or a

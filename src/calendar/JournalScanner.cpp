@@ -1,6 +1,6 @@
 #include "calendar/JournalScanner.h"
 
-#include "app/Globals.h"
+#include "calendar/DaySlots.h"
 #include "common/TextCodec.h"
 
 #include <algorithm>

@@ -15,6 +15,7 @@ struct DragOrigin {
 namespace DragOrigins {
 inline constexpr DragOrigin kTaskText{QLatin1StringView("form1"), QLatin1StringView("Text2")};
 inline constexpr DragOrigin kScheduleEntry{QLatin1StringView("form1"), QLatin1StringView("sked")};
+inline constexpr DragOrigin kCalendarSlot{QLatin1StringView("schedule"), QLatin1StringView("skdat")};
 } // namespace DragOrigins
 
 } // namespace quillo

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/WindowRegistry.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/QuickCalendarWindow.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
@@ -22,6 +23,7 @@
 #include "contacts/NextDateText.h"
 #include "contacts/PrintingOptionsPanel.h"
 #include "contacts/TodayCallsWindow.h"
+#include "dayplanner/DayPlannerWindow.h"
 #include "help/HelpViewer.h"
 #include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
@@ -652,17 +654,20 @@ void ContactTrackerWindow::Command1_Click() {
     WindowRegistry::unload(this);
 }
 
-void ContactTrackerWindow::notYetAvailable(const QString& module) {
-    dialogs().messageBox(
-        QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
-}
-
 void ContactTrackerWindow::ToApCal_Click() {
-    notYetAvailable(QStringLiteral("Appointment Calendar"));
+    // Through the Day Planner where it is open, so that today's schedule reaches the calendar as
+    // it does from there.
+    if (DayPlannerWindow* planner = WindowRegistry::loaded<DayPlannerWindow>()) {
+        planner->calen_Click();
+    } else {
+        HourglassGuard hourglass;
+        WindowRegistry::show<CalendarWindow>(Showing::Maximized);
+    }
+    WindowRegistry::unload(this);
 }
 
 void ContactTrackerWindow::ToProjPlan_Click() {
-    notYetAvailable(QStringLiteral("Project Planner"));
+    ShowNotYetAvailable(QStringLiteral("Project Planner"));
 }
 
 void ContactTrackerWindow::ToReminder_Click() {

@@ -79,7 +79,6 @@ private:
     bool reportWrite(const QString& what, const ContactFile::Written& written);
     // The question before a history goes; on Yes the key's entries are removed.
     void askAndClearHistory(const QString& key);
-    void notYetAvailable(const QString& module);
 
     PictureBox* Picture3 = nullptr;           // NAME
     PictureBox* Picture4 = nullptr;           // ADDRESS

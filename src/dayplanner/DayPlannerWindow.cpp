@@ -2,6 +2,7 @@
 
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/QuickCalendarWindow.h"
 #include "common/CaptionFit.h"
 #include "common/ColorTable.h"
@@ -85,6 +86,12 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
+    connect(Picture6, &SchedulePanel::todaySlotChanged, this, &DayPlannerWindow::todaySlotChanged);
+    connect(Picture6, &SchedulePanel::todaySlotsErased, this, [this](const QList<int>& erased) {
+        for (int slot : erased)
+            TodayLoaded[std::size_t(slot)].clear();
+        todayStoredChanged();
+    });
 
     connect(clock_, &ClockPanel::afternoonJump, this, [] {
         TopSlot = kMaxTopSlot;
@@ -280,9 +287,17 @@ bool DayPlannerWindow::LoadDayPlan() {
     return true;
 }
 
-FileResult DayPlannerWindow::appendTodaySlots() const {
-    return AppointmentStore::SaveDay(DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded,
-                                     AppointmentStore::DayWriting::dayPlanner());
+FileResult DayPlannerWindow::appendTodaySlots() {
+    const std::vector<AppointmentLine> lines = AppointmentStore::ChangedLines(
+        DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded, AppointmentStore::DayWriting::dayPlanner());
+    if (const FileResult appended = AppointmentStore::AppendLines(lines); !appended)
+        return appended;
+    // What was written is what the store holds now, so an open calendar does not write it again.
+    for (const AppointmentLine& line : lines)
+        TodayLoaded[std::size_t(line.slot)] = line.text;
+    if (!lines.empty())
+        todayStoredChanged();
+    return FileResult::success();
 }
 
 bool DayPlannerWindow::SaveTodaySlots() {
@@ -292,6 +307,16 @@ bool DayPlannerWindow::SaveTodaySlots() {
                          QLatin1String(AppointmentStore::kFileName),
                      result.error);
     return bool(result);
+}
+
+void DayPlannerWindow::todaySlotChanged(int slot) {
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->planDaySlotChanged(slot);
+}
+
+void DayPlannerWindow::todayStoredChanged() {
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->planDayStored(TodayLoaded);
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -322,6 +347,10 @@ void DayPlannerWindow::rollOverToNewDay() {
     if (rollingOver_)
         return;
     rollingOver_ = true;
+    // The calendar's day first, as at the end: so the new day is read with the calendar's edits
+    // in it, and the old day's plan is written after the calendar's copy, never before it.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->SaveDay();
     // A plan that could not be saved stays on screen, still on its own day, and the next tick
     // tries again, so nothing is lost.
     if (!SaveDayPlan()) {
@@ -359,6 +388,11 @@ void DayPlannerWindow::sav_Click() {
 }
 
 bool DayPlannerWindow::Form_Unload() {
+    // The calendar's copy of today lands before the plan's, never after it.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>()) {
+        calendar->endWithProgram();
+        WindowRegistry::unload(calendar);
+    }
     if (SaveDayPlan())
         return true;
     return dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation,
@@ -395,11 +429,6 @@ void DayPlannerWindow::about_Click() {
                          QDir::currentPath());
 }
 
-void DayPlannerWindow::notYetAvailable(const QString& module) {
-    dialogs().messageBox(
-        QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
-}
-
 void DayPlannerWindow::calen_Click() {
     bool saved = false;
     {
@@ -409,11 +438,12 @@ void DayPlannerWindow::calen_Click() {
     }
     if (!saved)
         ShowSaveError();
-    notYetAvailable(QStringLiteral("Appointment Calendar"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<CalendarWindow>(Showing::Maximized);
 }
 
 void DayPlannerWindow::tomast_Click() {
-    notYetAvailable(QStringLiteral("Project Planner"));
+    ShowNotYetAvailable(QStringLiteral("Project Planner"));
 }
 
 void DayPlannerWindow::ideapic_Click() {

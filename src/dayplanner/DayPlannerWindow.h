@@ -44,6 +44,9 @@ public:
     bool putTaskInFirstEmptyRow(const QString& text); // false when the list is full
     void setTitle(const QString& title);
     QDate planDay() const { return planDay_; }
+    // What the store holds for the plan day, as far as the Day Planner and the calendar wrote it.
+    const SlotTexts& todayStored() const { return TodayLoaded; }
+    void setTodayStored(const SlotTexts& stored) { TodayLoaded = stored; }
 
     // The plan's routines.
     bool LoadDayPlan(); // false on a fatal read failure (already reported)
@@ -81,8 +84,11 @@ private:
     PictureBox* hiddenImage(const QString& name, const QString& image);
     PictureBox* makeIcon(const QString& name, const TwipsRect& place, const PictureBox* pressedFrom,
                          const PictureBox* releasedFrom, void (DayPlannerWindow::*onClick)());
-    void notYetAvailable(const QString& module);
-    FileResult appendTodaySlots() const;
+    // Appends today's changed slots and takes what was written as what the store holds.
+    FileResult appendTodaySlots();
+    // Tells an open calendar of a change of today made here.
+    void todaySlotChanged(int slot);
+    void todayStoredChanged();
 
     PictureBox* Picture2 = nullptr; // the top strip of buttons and icons
     PictureBox* apcal = nullptr;    // icon: Appointment Calendar

@@ -116,7 +116,11 @@ void SchedulePanel::skup_Click() {
 }
 
 void SchedulePanel::sked_Change(int r) {
-    TodaySlots[std::size_t(r + TopSlot)] = sked[r]->text();
+    const std::size_t slot = std::size_t(r + TopSlot);
+    if (TodaySlots[slot] == sked[r]->text())
+        return;
+    TodaySlots[slot] = sked[r]->text();
+    emit todaySlotChanged(int(slot));
 }
 
 void SchedulePanel::sked_GotFocus(int r) {
@@ -176,14 +180,20 @@ void SchedulePanel::Command6_Click() {
         QStringLiteral("Clear?"), MsgButtons::YesNo, MsgIcon::Exclamation);
     if (answer != MsgResult::Yes)
         return;
-    for (int s = 0; s < kScheduleSlots; ++s)
+    QList<int> cleared;
+    for (int s = 0; s < kScheduleSlots; ++s) {
         TodaySlots[std::size_t(s)].clear();
-    if (const FileResult cleared =
+        emit todaySlotChanged(s);
+        cleared << s;
+    }
+    if (const FileResult result =
             AppointmentStore::ClearDay(planDay_, AppointmentStore::DayWriting::dayPlanner());
-        !cleared) {
+        result) {
+        emit todaySlotsErased(cleared);
+    } else {
         logFileError(QStringLiteral("Clearing today's schedule in ") +
                          QLatin1String(AppointmentStore::kFileName),
-                     cleared.error);
+                     result.error);
         ShowSaveError();
     }
     for (EntryBox* box : sked)
@@ -194,10 +204,11 @@ void SchedulePanel::eraseRow(int q) {
     if (q < 0 || q >= kScheduleRows)
         return;
     const int slot = q + TopSlot;
-    TodaySlots[std::size_t(slot)].clear();
-    sked[q]->clear();
+    sked[q]->clear(); // and through it the slot
     // An emptied slot is not written by the next save, so the store hears of it now.
-    if (const FileResult erased = AppointmentStore::AppendLine({planDay_, slot, QString()}); !erased) {
+    if (const FileResult erased = AppointmentStore::AppendLine({planDay_, slot, QString()}); erased) {
+        emit todaySlotsErased({slot});
+    } else {
         logFileError(QStringLiteral("Erasing a schedule entry in ") +
                          QLatin1String(AppointmentStore::kFileName),
                      erased.error);

@@ -54,6 +54,11 @@ public:
     QList<QWidget*> tabChain() const;
     void focusRow(int r);
 
+signals:
+    // A slot of today changed in a row; slots emptied in the store at once by a move, a delete or Clear.
+    void todaySlotChanged(int slot);
+    void todaySlotsErased(const QList<int>& erased);
+
 private:
     std::array<EntryBox*, kScheduleRows> Text5; // the time boxes, read-only
     std::array<EntryBox*, kScheduleRows> sked;  // the entry boxes, drag sources and drop targets

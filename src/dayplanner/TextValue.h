@@ -10,6 +10,8 @@ namespace quillo {
 class TextValue {
 public:
     static int wholeValue(QStringView text);
+    // The same reading with a fraction and an exponent: "0.5" is 0.5, "1e9" is 1000000000, "2x" is 2.
+    static double numericValue(QStringView text);
 };
 
 } // namespace quillo

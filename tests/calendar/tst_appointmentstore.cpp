@@ -177,6 +177,8 @@ private slots:
             << true << QStringList{"3=Dentist"} << QStringList{} << record(D, 3, " ");
         QTest::newRow("erased mark already stored")
             << true << QStringList{"3= "} << QStringList{} << QByteArray();
+        QTest::newRow("day planner: the month view's erased mark stored")
+            << false << QStringList{"3= "} << QStringList{} << QByteArray();
         QTest::newRow("day planner records an emptied slot empty, owns slots 0-29 only")
             << false << QStringList{"3=Dentist", "31=Wake"} << QStringList{"29=Late", "30=Wake", "31=Gone"}
             << record(D, 3, "") + record(D, 29, "Late");

@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "calendar/CalendarWindow.h"
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
@@ -220,9 +221,12 @@ void tst_DayPlannerWindow::saveAppendsChangedAndEmptiedSlots() {
     const QByteArray once =
         apcalLine(kToday, 1, "") + apcalLine(kToday, 2, "Standup at 9") + apcalLine(kToday, 5, "Dentist");
     QCOMPARE(f_->dir.read("apcal.dat"), journal + once);
-    // The loaded texts stay as read, so a second save appends the same lines again.
+    // What was written is what the store holds: a second save appends nothing, a retyped text again.
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(f_->dir.read("apcal.dat"), journal + once + once);
+    QCOMPARE(f_->dir.read("apcal.dat"), journal + once);
+    box("sked", 1)->setText("Gym");
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(f_->dir.read("apcal.dat"), journal + once + apcalLine(kToday, 1, "Gym"));
 }
 
 void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting() {
@@ -318,9 +322,11 @@ void tst_DayPlannerWindow::clearAllEntriesAsksEachPart() {
 void tst_DayPlannerWindow::calendarAppendsChangedSlotsFirst() {
     auto window = open();
     box("sked", 14)->setText("Call the bank");
-    f_->platform.dialogs.answerMessage(MsgResult::Ok); // until the calendar exists it says so
     window->calen_Click();
     QCOMPARE(f_->dir.read("apcal.dat"), apcalLine(kToday, 14, "Call the bank"));
+    auto* calendar = WindowRegistry::loaded<CalendarWindow>();
+    QVERIFY(calendar && calendar->isVisible());
+    QCOMPARE(calendar->findChild<QLineEdit*>("skdat_14")->text(), QString("Call the bank"));
 }
 
 void tst_DayPlannerWindow::printsTheDay() {
@@ -388,7 +394,7 @@ void tst_DayPlannerWindow::accessKeysOpenTheModules_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
     QTest::addColumn<QString>("window"); // or the window it opens
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("Appointment Calendar") << QString();
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString() << QString("schedule");
     QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner") << QString();
     QTest::newRow("Alt+C") << int(Qt::Key_C) << QString() << QString("TRacker");
     QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << QString(); // the help viewer itself
@@ -428,10 +434,11 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
     QTest::addColumn<QString>("pressedFrom");
     QTest::addColumn<QString>("releasedFrom");
     QTest::addColumn<QString>("module");
+    // An empty module: the icon opens its window rather than a message.
     QTest::newRow("apcal") << "apcal"
                            << "apcaldn"
                            << "apcalup"
-                           << "Appointment Calendar";
+                           << "";
     QTest::newRow("proj") << "proj"
                           << "projup"
                           << "projdn"

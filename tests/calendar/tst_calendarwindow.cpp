@@ -1,0 +1,573 @@
+// The Appointment Calendar through its handlers and real key events, with the platform doubles.
+
+#include "app/Globals.h"
+#include "app/WindowRegistry.h"
+#include "calendar/CalendarHelp.h"
+#include "calendar/CalendarWindow.h"
+#include "calendar/DayBoxLabel.h"
+#include "calendar/RecurDialog.h"
+#include "common/ColorTable.h"
+#include "common/DayNumber.h"
+#include "common/EntryBox.h"
+#include "common/PictureBox.h"
+#include "dayplanner/DayPlannerWindow.h"
+#include "notes/QuickNotesWindow.h"
+#include "support/FileSizeLimit.h"
+#include "support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace quillo;
+using quillo::test::findControl;
+using quillo::test::TempWorkDir;
+using quillo::test::TestPlatform;
+using quillo::test::WindowFixture;
+
+namespace {
+
+constexpr int D = 46376; // Sunday, Dec 20, 2026; the 1st of December is a Tuesday, in box 2
+const QDate kToday(2026, 12, 20);
+
+QByteArray record(int day, int slot, const char* text) {
+    return QByteArray::number(day) + ',' + QByteArray::number(slot) + ",\"" + text + "\"\r\n";
+}
+
+QByteArray clearedDay(int day) {
+    QByteArray lines;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        lines += record(day, slot, "");
+    return lines;
+}
+
+const DragSource slotSource(int slot, const QString& text = {}) {
+    return DragSource{QStringLiteral("schedule"), QStringLiteral("skdat"), slot, text};
+}
+
+} // namespace
+
+class CalendarWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensOnTodayWithTodaysCopy();
+    void monthGrid_data();
+    void monthGrid();
+    void dayClickSavesAnEditedDayOnly();
+    void slot3DraggedOntoSlot7AndSaved();
+    void dropsFromElsewhereAreIgnored();
+    void arrowKeys_data();
+    void arrowKeys();
+    void deletingAnotherDayLeavesToday();
+    void deleteArrowEmptiesTodaysCopyAtOnce();
+    void goToBadAnswers_data();
+    void goToBadAnswers();
+    void monthButtonsStopAtTheLastMonth();
+    void printsTheShownDaysAfterSavingThem();
+    void purgeWhileAPastDayIsShown();
+    void quickNotesOpenOverTheCalendar();
+    void recurringSeriesFromTheDroppedDay();
+    void recurringInputError();
+    void recurringSeriesThatCannotBeWritten();
+    void loadErrorOncePerOpening();
+    void failedSaveStaysOnTheDay();
+    void unreadablePlanDayWritesNothingUntilItReads();
+    void oneCopyOfTodayWithTheDayPlanner();
+    void midnightWhileTheCalendarShowsTomorrow();
+    void helpTopics();
+
+private:
+    CalendarWindow& open();
+    EntryBox* slot(int i) { return calendar_->findChild<EntryBox*>(QStringLiteral("skdat_%1").arg(i)); }
+    DayBoxLabel* box(int i) { return calendar_->findChild<DayBoxLabel*>(QStringLiteral("daybox_%1").arg(i)); }
+    void goTo(const QString& answer) {
+        platform_->dialogs.answerInput(answer);
+        calendar_->GoToBut_Click();
+    }
+
+    std::unique_ptr<WindowFixture<CalendarWindow>> fixture_;
+    TempWorkDir* dir_ = nullptr;
+    TestPlatform* platform_ = nullptr;
+    CalendarWindow* calendar_ = nullptr;
+};
+
+void CalendarWindowTest::init() {
+    fixture_.reset();
+    fixture_ = std::make_unique<WindowFixture<CalendarWindow>>();
+    dir_ = &fixture_->dir;
+    platform_ = &fixture_->platform;
+    platform_->clock.set(kToday, QTime(9, 0));
+}
+
+void CalendarWindowTest::cleanup() {
+    QCOMPARE(platform_->dialogs.pending(), 0);
+    fixture_.reset();
+    calendar_ = nullptr;
+}
+
+CalendarWindow& CalendarWindowTest::open() {
+    calendar_ = fixture_->open();
+    if (!calendar_)
+        qFatal("the calendar did not open");
+    return *calendar_;
+}
+
+void CalendarWindowTest::opensOnTodayWithTodaysCopy() {
+    dir_->write("apcal.dat", record(D, 3, "Dentist") + record(D, 30, "Wake"));
+    TodaySlots[3] = "Dentist";
+    TodaySlots[5] = "Lunch"; // typed in the Day Planner, not yet saved
+    TodaySlots[30] = "Wake";
+    auto& calendar = open();
+    QCOMPARE(calendar.objectName(), QString("schedule"));
+    QCOMPARE(calendar.windowTitle(), QString(" This is your Appointment Calendar for Sunday, Dec 20, 2026"));
+    QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
+    QCOMPARE(slot(5)->text(), QString("Lunch"));
+    QCOMPARE(slot(30)->text(), QString("Wake"));
+    QCOMPARE(box(21)->text(), QString(" 20"));
+    QCOMPARE(box(21)->backColor(), int(kDarkBlue));
+    QCOMPARE(box(20)->backColor(), int(kDarkCyan));
+    QCOMPARE(calendar.dayState().Dirty, 0);
+    calendar.Command2_Click();
+    QCOMPARE(dir_->read("apcal.dat"),
+             record(D, 3, "Dentist") + record(D, 30, "Wake") + record(D, 5, "Lunch"));
+}
+
+void CalendarWindowTest::monthGrid_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("firstBox");
+    QTest::addColumn<QString>("lastCaption");
+    QTest::addColumn<QString>("previousMonthEnd"); // caption of the box before the 1st
+    QTest::newRow("a month beginning on Sunday") << "2/10/26" << 0 << " 28" << QString();
+    QTest::newRow("February 1992") << "2/10/92" << 6 << "29 "
+                                   << " 31";
+    QTest::newRow("February 1993") << "2/10/93" << 1 << " 28"
+                                   << " 31";
+    QTest::newRow("February 2024") << "2/10/24" << 4 << "29 "
+                                   << " 31";
+    QTest::newRow("March 2024") << "3/10/24" << 5 << " 31"
+                                << " 29";
+}
+
+void CalendarWindowTest::monthGrid() {
+    QFETCH(QString, answer);
+    QFETCH(int, firstBox);
+    QFETCH(QString, lastCaption);
+    QFETCH(QString, previousMonthEnd);
+    open();
+    goTo(answer);
+    QCOMPARE(box(firstBox)->text(), QString(" 1"));
+    QCOMPARE(box(firstBox)->foreColor(), int(kLightCyan));
+    if (firstBox > 0) {
+        QCOMPARE(box(firstBox - 1)->text(), previousMonthEnd);
+        QCOMPARE(box(firstBox - 1)->foreColor(), int(kBlack));
+    }
+    const int days = lastCaption.trimmed().toInt();
+    QCOMPARE(box(firstBox + days - 1)->text(), lastCaption);
+    QCOMPARE(box(firstBox + days)->text(), QString(" 1"));
+    QCOMPARE(box(firstBox + days)->foreColor(), int(kBlack));
+    QCOMPARE(box(firstBox + 9)->backColor(), int(kDarkBlue));
+}
+
+void CalendarWindowTest::dayClickSavesAnEditedDayOnly() {
+    dir_->write("apcal.dat", record(D + 2, 6, "Lunch, with Ann"));
+    auto& calendar = open();
+    QTest::mouseClick(box(0), Qt::LeftButton); // Nov 29, in black: ignored
+    QCOMPARE(ShownDay, D);
+    QTest::mouseClick(box(23), Qt::LeftButton); // Dec 22, nothing edited
+    QCOMPARE(ShownDay, D + 2);
+    QCOMPARE(dir_->read("apcal.dat"), record(D + 2, 6, "Lunch, with Ann"));
+    QCOMPARE(slot(6)->text(), QString("Lunch, with Ann"));
+    QCOMPARE(box(23)->backColor(), int(kDarkBlue));
+    QCOMPARE(box(21)->backColor(), int(kDarkCyan));
+    QTest::keyClicks(slot(7), "Say \"hi\"");
+    QCOMPARE(calendar.dayState().Dirty, 1);
+    QTest::mouseClick(box(21), Qt::LeftButton);
+    QCOMPARE(dir_->read("apcal.dat"), record(D + 2, 6, "Lunch, with Ann") + record(D + 2, 7, "Say 'hi'"));
+    QCOMPARE(slot(6)->text(), QString());
+    QCOMPARE(TodaySlots, SlotTexts{}); // loading today is no edit of it
+}
+
+void CalendarWindowTest::slot3DraggedOntoSlot7AndSaved() {
+    dir_->write("apcal.dat", record(D + 1, 3, "Call Ann") + record(D + 1, 7, "Old"));
+    auto& calendar = open();
+    goTo("12/21/26");
+    calendar.skdat_DragDrop(7, slotSource(3));
+    QCOMPARE(slot(7)->text(), QString("Call Ann"));
+    QCOMPARE(slot(3)->text(), QString(" "));
+    calendar.skdat_DragDrop(7, slotSource(7)); // a click: the same text, nothing happens
+    QCOMPARE(slot(7)->text(), QString("Call Ann"));
+    calendar.Command2_Click();
+    QCOMPARE(dir_->read("apcal.dat"), record(D + 1, 3, "Call Ann") + record(D + 1, 7, "Old") +
+                                          record(D + 1, 3, " ") + record(D + 1, 7, "Call Ann"));
+}
+
+void CalendarWindowTest::dropsFromElsewhereAreIgnored() {
+    TodaySlots[2] = "Keep";
+    auto& calendar = open();
+    const DragSource task{QStringLiteral("form1"), QStringLiteral("Text2"), 2, QStringLiteral("A task")};
+    calendar.skdat_DragDrop(4, task);
+    calendar.Picture6_DragDrop(DragSource{QStringLiteral("form1"), QStringLiteral("sked"), 2, {}});
+    calendar.recurpic_DragDrop(task);
+    QCOMPARE(slot(4)->text(), QString());
+    QCOMPARE(slot(2)->text(), QString("Keep"));
+    QVERIFY(!WindowRegistry::loaded<RecurDialog>());
+}
+
+void CalendarWindowTest::arrowKeys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("down in the left column") << 12 << int(Qt::Key_Down) << 13;
+    QTest::newRow("down from 25 to the reminders") << 25 << int(Qt::Key_Down) << 30;
+    QTest::newRow("up from the reminders to 25") << 30 << int(Qt::Key_Up) << 25;
+    QTest::newRow("down at 33 stays") << 33 << int(Qt::Key_Down) << 33;
+    QTest::newRow("up at 0 stays") << 0 << int(Qt::Key_Up) << 0;
+}
+
+void CalendarWindowTest::arrowKeys() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    open();
+    calendar_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calendar_));
+    slot(from)->setFocus();
+    QCOMPARE(slot(from)->backColor(), int(kBrightWhite));
+    QTest::keyClick(slot(from), Qt::Key(key));
+    QVERIFY(slot(to)->hasFocus());
+    if (from != to)
+        QCOMPARE(slot(from)->backColor(), int(kLightCyan));
+}
+
+void CalendarWindowTest::deletingAnotherDayLeavesToday() {
+    TodaySlots[1] = "Today's";
+    dir_->write("apcal.dat", record(D - 5, 2, "Old"));
+    auto& calendar = open();
+    goTo("12/15/26");
+    QCOMPARE(slot(2)->text(), QString("Old"));
+    platform_->dialogs.answerMessage(MsgResult::No);
+    calendar.Command3_Click();
+    QCOMPARE(slot(2)->text(), QString("Old"));
+    platform_->dialogs.answerMessage(MsgResult::Yes);
+    calendar.Command3_Click();
+    QCOMPARE(platform_->dialogs.shown.last().text,
+             QString("This will clear the contents of today's SCHEDULE...are you sure?"));
+    QCOMPARE(platform_->dialogs.shown.last().title, QString("Clear?"));
+    QCOMPARE(slot(2)->text(), QString());
+    QCOMPARE(TodaySlots[1], QString("Today's"));
+    QCOMPARE(calendar.dayState().Dirty, 0);
+    calendar.Command2_Click(); // the clear is stored: nothing more to save
+    // Today was saved when the calendar left it; the other day holds its clear only.
+    QCOMPARE(dir_->read("apcal.dat"), record(D - 5, 2, "Old") + record(D, 1, "Today's") + clearedDay(D - 5));
+}
+
+void CalendarWindowTest::deleteArrowEmptiesTodaysCopyAtOnce() {
+    TodaySlots[4] = "Gym";
+    auto& calendar = open();
+    calendar.Picture8_DragDrop(slotSource(4));
+    QCOMPARE(slot(4)->text(), QString(" "));
+    QCOMPARE(TodaySlots[4], QString());
+    calendar.Command2_Click();
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 4, " "));
+}
+
+void CalendarWindowTest::goToBadAnswers_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("abc") << "abc" << true;
+    QTest::newRow("month 13") << "13/01/2026" << true;
+    QTest::newRow("Feb 29 of a common year") << "02-29-2023" << true;
+    QTest::newRow("before 1900") << "1/1/1899" << true;
+    QTest::newRow("200 characters") << QString(200, u'7') << true;
+}
+
+void CalendarWindowTest::goToBadAnswers() {
+    QFETCH(QString, answer);
+    QFETCH(bool, message);
+    auto& calendar = open();
+    QTest::keyClicks(slot(2), "typed");
+    platform_->dialogs.answerInput(answer);
+    if (message)
+        platform_->dialogs.answerMessage(MsgResult::Ok);
+    calendar.GoToBut_Click();
+    QCOMPARE(platform_->dialogs.shown.size(), message ? 2 : 1);
+    if (message)
+        QCOMPARE(platform_->dialogs.shown.last().text, QString("Incorrect format, try again."));
+    QCOMPARE(ShownDay, D);
+    QCOMPARE(calendar.dayState().Dirty, 1);
+    QVERIFY(!dir_->exists("apcal.dat")); // nothing saved: nothing changed
+}
+
+void CalendarWindowTest::monthButtonsStopAtTheLastMonth() {
+    auto& calendar = open();
+    goTo("12/31/2099");
+    calendar.NextMonth_Click();
+    calendar.nextyear_Click();
+    QCOMPARE(calendar.position(), (CalendarPosition{2099, 12, 31}));
+    goTo("1/31/24");
+    calendar.NextMonth_Click();
+    QCOMPARE(calendar.position(), (CalendarPosition{2024, 2, 29}));
+    QCOMPARE(ShownDay, DayNumber::fromDate(QDate(2024, 2, 29)));
+    QCOMPARE(calendar.windowTitle(),
+             QString(" This is your Appointment Calendar for Thursday, Feb 29, 2024"));
+}
+
+void CalendarWindowTest::printsTheShownDaysAfterSavingThem() {
+    dir_->write("apcal.dat", record(D + 1, 12, "Lunch"));
+    auto& calendar = open();
+    calendar.PRINTS_Click();
+    auto* daysin = calendar.findChild<QLineEdit*>("daysin");
+    QVERIFY(calendar.findChild<QWidget*>("PrintPic")->isVisible());
+    QVERIFY(!calendar.findChild<QWidget*>("Picture2")->isVisible());
+    daysin->setText(" ");
+    calendar.ReportPrints_Click();
+    QCOMPARE(platform_->printer.log, QStringList{}); // no day
+    QVERIFY(calendar.findChild<QWidget*>("Picture2")->isVisible());
+
+    calendar.PRINTS_Click();
+    daysin->clear();
+    QTest::keyClicks(daysin, "2x-");
+    QCOMPARE(daysin->text(), QString("2"));
+    QTest::keyClicks(slot(0), "Run");
+    calendar.ReportPrints_Click();
+    const QStringList lines = platform_->printer.lines();
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines[0].endsWith("Appointment Calendar for Sunday, Dec 20, 2026"));
+    QCOMPARE(lines[2], QString(" 7:00 Run"));
+    QVERIFY(lines[3].endsWith("Appointment Calendar for Monday, Dec 21, 2026"));
+    QCOMPARE(lines[5], QString(" 1:00 Lunch"));
+    QCOMPARE(platform_->printer.documents, 1);
+    QCOMPARE(ShownDay, D);
+}
+
+void CalendarWindowTest::purgeWhileAPastDayIsShown() {
+    dir_->write("apcal.dat", record(D - 3, 5, "Past") + record(D, 1, "Today") + record(D + 4, 2, "Later"));
+    TodaySlots[1] = "Today"; // as the Day Planner read it
+    auto& calendar = open();
+    goTo("12/17/26");
+    platform_->dialogs.answerMessage(MsgResult::Yes);
+    calendar.PurgeFile_Click();
+    QCOMPARE(platform_->dialogs.shown.last().title, QString("Purge Appointment File"));
+    // Each empty line between the parts is two line breaks.
+    QVERIFY(platform_->dialogs.shown.last().text.endsWith(
+        "will be deleted.\r\n\r\nNOTE: The CURRENT date is the date your systen (computer) clock is now "
+        "set to.\r\n\r\nDo you wish to proceed?"));
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today") + record(D + 4, 2, "Later"));
+    QCOMPARE(slot(5)->text(), QString("Past"));
+    QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
+
+    // A line that cannot be read is moved aside, and the user is told where.
+    dir_->write("apcal.dat", record(D, 1, "Today") + "46376,3,\"torn\r\n");
+    platform_->dialogs.answerMessage(MsgResult::Yes);
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    calendar.PurgeFile_Click();
+    QCOMPARE(platform_->dialogs.shown.last().text,
+             QString("1 line that could not be read was moved to the end of apcal.dat.rejected."));
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today"));
+}
+
+void CalendarWindowTest::quickNotesOpenOverTheCalendar() {
+    open();
+    QTest::mouseClick(calendar_->findChild<PictureBox*>("torem"), Qt::LeftButton);
+    auto* notes = WindowRegistry::loaded<QuickNotesWindow>();
+    QVERIFY(notes && notes->isVisible());
+    QVERIFY(WindowRegistry::loaded<CalendarWindow>());
+}
+
+void CalendarWindowTest::recurringSeriesFromTheDroppedDay() {
+    auto& calendar = open();
+    goTo("12/21/26");
+    QTest::keyClicks(slot(4), "Book club");
+    calendar.recurpic_DragDrop(slotSource(4));
+    QCOMPARE(RecurText, QString("Book club"));
+    QCOMPARE(RecurSlot, 4);
+    auto* dialog = WindowRegistry::loaded<RecurDialog>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit*>("Text2")->text(), QString("Book club"));
+    calendar.NextMonth_Click(); // the dialog is modeless: the calendar moves on meanwhile
+    dialog->findChild<QRadioButton*>("Option2")->click();
+    auto* months = dialog->findChild<QLineEdit*>("Text3");
+    months->setText("1");
+    dialog->Command1_Click();
+    QByteArray expected = record(D + 1, 4, "Book club"); // saved when the month changed
+    for (int k = 1; k <= 3; ++k)
+        expected += record(D + 1 + 14 * k, 4, "Book club");
+    QCOMPARE(dir_->read("apcal.dat"), expected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!WindowRegistry::loaded<RecurDialog>());
+}
+
+void CalendarWindowTest::recurringInputError() {
+    auto& calendar = open();
+    QTest::keyClicks(slot(4), "Gym");
+    calendar.recurpic_DragDrop(slotSource(4));
+    auto* dialog = WindowRegistry::loaded<RecurDialog>();
+    dialog->findChild<QRadioButton*>("Option1")->click();
+    dialog->findChild<QLineEdit*>("Text3")->setText("1e9");
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    dialog->Command1_Click();
+    QCOMPARE(platform_->dialogs.shown.last().text, QString("Input error, please try again."));
+    QVERIFY(!dir_->exists("apcal.dat"));
+    QVERIFY(dialog->isVisible());
+    dialog->Command2_Click();
+    QVERIFY(!dir_->exists("apcal.dat"));
+}
+
+// A full disk part-way through the series leaves none of it; a store that cannot be opened at all
+// is an input error. Either way the dialog stays with its choices.
+void CalendarWindowTest::recurringSeriesThatCannotBeWritten() {
+    const QByteArray before = record(D - 1, 0, "Before");
+    dir_->write("apcal.dat", before);
+    auto& calendar = open();
+    QTest::keyClicks(slot(4), "Book club, every Monday in the back room of the library");
+    calendar.Command2_Click();
+    const QByteArray saved = dir_->read("apcal.dat");
+    calendar.recurpic_DragDrop(slotSource(4));
+    auto* dialog = WindowRegistry::loaded<RecurDialog>();
+    dialog->findChild<QRadioButton*>("Option1")->click();
+    dialog->findChild<QLineEdit*>("Text3")->setText("3");
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    {
+        test::FileSizeLimit diskFull(saved.size() + 200); // room for two or three of the 13 lines
+        dialog->Command1_Click();
+    }
+    QVERIFY(platform_->dialogs.shown.last().text.startsWith("Unable to save data"));
+    QCOMPARE(dir_->read("apcal.dat"), saved);
+    QVERIFY(dialog->isVisible());
+
+    QVERIFY(QFile::remove(dir_->filePath("apcal.dat")));
+    QVERIFY(QDir(dir_->path()).mkdir("apcal.dat"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    dialog->Command1_Click();
+    QCOMPARE(platform_->dialogs.shown.last().text, QString("Input error, please try again."));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(QDir(dir_->path()).rmdir("apcal.dat"));
+    dialog->Command2_Click();
+}
+
+void CalendarWindowTest::loadErrorOncePerOpening() {
+    dir_->write("apcal.dat", record(D, 1, "Good") + "torn line\r\n" + record(D + 1, 2, "Also good"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    auto& calendar = open();
+    QCOMPARE(platform_->dialogs.shown.size(), 1);
+    QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
+    calendar.NextMonth_Click();
+    goTo("12/21/26");
+    QCOMPARE(slot(2)->text(), QString("Also good"));
+    QCOMPARE(platform_->dialogs.shown.size(), 2); // the Go To question only
+}
+
+void CalendarWindowTest::failedSaveStaysOnTheDay() {
+    auto& calendar = open();
+    goTo("12/22/26");
+    QTest::keyClicks(slot(3), "Unsaved");
+    QVERIFY(QDir().mkdir("apcal.dat"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    calendar.NextMonth_Click();
+    QVERIFY(platform_->dialogs.shown.last().text.startsWith("Unable to save data"));
+    QCOMPARE(ShownDay, D + 2);
+    QCOMPARE(slot(3)->text(), QString("Unsaved"));
+    QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    calendar.Command1_Click(); // "Da&y" keeps the window: its edits would be lost
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(WindowRegistry::loaded<CalendarWindow>());
+    QVERIFY(QDir().rmdir("apcal.dat"));
+}
+
+void CalendarWindowTest::unreadablePlanDayWritesNothingUntilItReads() {
+    TodaySlots[2] = "Lunch";
+    QVERIFY(QDir().mkdir("apcal.dat"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    auto& calendar = open();
+    QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
+    QCOMPARE(slot(2)->text(), QString("Lunch"));
+    QVERIFY(QDir().rmdir("apcal.dat"));
+    QTest::keyClicks(slot(5), "Bank");
+    QCOMPARE(TodaySlots[5], QString("Bank"));
+    calendar.Command2_Click();
+    QVERIFY(!dir_->exists("apcal.dat")); // today's texts stay in today's copy only
+    calendar.NextMonth_Click();
+    calendar.GoToday_Click(); // today reads again: its edits are written from now on
+    QCOMPARE(slot(5)->text(), QString("Bank"));
+    calendar.Command2_Click();
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 2, "Lunch") + record(D, 5, "Bank"));
+}
+
+void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
+    dir_->write("apcal.dat", record(D, 0, "Run"));
+    auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
+    dayPlanner.calen_Click();
+    calendar_ = WindowRegistry::loaded<CalendarWindow>();
+    QVERIFY(calendar_);
+    const auto row = [&](int r) { return findControl<EntryBox>(dayPlanner, "sked", r); };
+
+    QTest::keyClicks(slot(2), "Lunch");
+    QCOMPARE(row(2)->text(), QString("Lunch"));
+    QTest::keyClicks(row(5), "Bank");
+    QCOMPARE(slot(5)->text(), QString("Bank"));
+    calendar_->Command2_Click();
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
+    QVERIFY(dayPlanner.SaveTodaySlots()); // the calendar's save is what the store holds
+    QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
+
+    row(5)->setText("Bank at 3");
+    QVERIFY(dayPlanner.SaveTodaySlots());
+    calendar_->Command2_Click();
+    QTest::keyClicks(slot(7), "Tea");
+    calendar_->Picture6_DragDrop(slotSource(2));
+    QCOMPARE(row(2)->text(), QString());
+    calendar_->close(); // its close box: the shown day is saved and the rows show it
+    QCOMPARE(row(7)->text(), QString("Tea"));
+    const QByteArray expected = record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank") +
+                                record(D, 5, "Bank at 3") + record(D, 2, " ") + record(D, 7, "Tea");
+    QCOMPARE(dir_->read("apcal.dat"), expected);
+    QVERIFY(dayPlanner.SaveDayPlan()); // nothing written twice, no second erasure
+    QCOMPARE(dir_->read("apcal.dat"), expected);
+}
+
+// The calendar shows tomorrow with an edit not yet saved when the Day Planner moves on to that day:
+// the edit reaches the new day's plan, and nothing the calendar typed is written over afterwards.
+void CalendarWindowTest::midnightWhileTheCalendarShowsTomorrow() {
+    dir_->write("apcal.dat", record(D + 1, 3, "Dentist"));
+    platform_->clock.set(kToday, QTime(23, 59));
+    auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
+    dayPlanner.calen_Click();
+    calendar_ = WindowRegistry::loaded<CalendarWindow>();
+    goTo("12/21/26");
+    slot(3)->setText("Dentist at 10");
+    platform_->clock.set(kToday.addDays(1), QTime(0, 0, 5));
+    dayPlanner.rollOverToNewDay();
+    QCOMPARE(dayPlanner.planDay(), kToday.addDays(1));
+    QCOMPARE(findControl<EntryBox>(dayPlanner, "sked", 3)->text(), QString("Dentist at 10"));
+    slot(4)->setText("Gym");
+    QCOMPARE(findControl<EntryBox>(dayPlanner, "sked", 4)->text(), QString("Gym"));
+    calendar_->Command1_Click();
+    QVERIFY(dayPlanner.SaveDayPlan());
+    QCOMPARE(dir_->read("apcal.dat"),
+             record(D + 1, 3, "Dentist") + record(D + 1, 3, "Dentist at 10") + record(D + 1, 4, "Gym"));
+}
+
+void CalendarWindowTest::helpTopics() {
+    CalendarHelp::fill(HelpTitles, HelpTexts, HelpCount);
+    QCOMPARE(HelpCount, 13);
+    QCOMPARE(HelpTitles[0], QString("How to ..."));
+    QCOMPARE(HelpTexts[0], QString());
+    QCOMPARE(HelpTitles[13], QString("exit"));
+    QCOMPARE(HelpTexts[12],
+             QString("Your data is saved automatically as you exit and move around this module. If "
+                     "you are concerned about a system failure for any reason you can click on "
+                     "'Save' or press Alt + A to save all your project data instantly."));
+    QCOMPARE(HelpTexts[4].count("\r\n\r\n"), 3);
+    QCOMPARE(HelpTitles[14], QString());
+}
+
+QTEST_MAIN(CalendarWindowTest)
+#include "tst_calendarwindow.moc"
