@@ -1,3 +1,4 @@
+#include "calendar/CalendarWindow.h"
 #include "common/ColorTable.h"
 #include "common/DayNumber.h"
 #include "common/PictureBox.h"
@@ -7,6 +8,9 @@
 #include "contacts/ContactTrackerWindow.h"
 #include "contacts/HistoryFile.h"
 #include "contacts/NextDateText.h"
+#include "contacts/ShownDayCallsWindow.h"
+#include "contacts/TodayCallsWindow.h"
+#include "notes/QuickNotesWindow.h"
 #include "support/WindowFixture.h"
 
 #include "ContactFixtures.h"
@@ -358,6 +362,36 @@ private slots:
         QVERIFY(f_->platform.dialogs.shown[1].text.contains(ContactFile::kFileName + ".damaged"));
         QCOMPARE(f_->dir.read(ContactFile::kFileName).size(), 640);
         QCOMPARE(f_->dir.read(ContactFile::kFileName + ".damaged").size(), 324);
+    }
+
+    // The icons: the calendar replaces the tracker, the calls list and Quick Notes open over it,
+    // and "Day " closes it.
+    void moduleIcons() {
+        open();
+        QTest::mouseClick(f_->control<PictureBox>("ToCalls"), Qt::LeftButton);
+        QVERIFY(WindowRegistry::loaded<TodayCallsWindow>());
+        QTest::mouseClick(f_->control<PictureBox>("ToReminder"), Qt::LeftButton);
+        QVERIFY(WindowRegistry::loaded<QuickNotesWindow>());
+        QVERIFY(f_->window());
+
+        QTest::mouseClick(f_->control<PictureBox>("ToApCal"), Qt::LeftButton);
+        QTRY_VERIFY(!f_->window());
+        auto* calendar = WindowRegistry::loaded<CalendarWindow>();
+        QVERIFY(calendar && calendar->isVisible());
+
+        // And back: the calendar's tracker icon replaces it with the tracker, its telephone lists
+        // the calls of the day it shows.
+        QTest::mouseClick(calendar->findChild<PictureBox*>("tocalls"), Qt::LeftButton);
+        auto* dayCalls = WindowRegistry::loaded<ShownDayCallsWindow>();
+        QVERIFY(dayCalls);
+        QCOMPARE(dayCalls->windowTitle(), QString("These are the CONTACTS you planned for  12 / 20 / 26"));
+        QTest::mouseClick(calendar->findChild<PictureBox*>("ToTracker"), Qt::LeftButton);
+        QTRY_VERIFY(!WindowRegistry::loaded<CalendarWindow>());
+        QVERIFY(f_->window() && f_->window()->isVisible());
+
+        QTest::mouseClick(f_->control<QPushButton>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(!f_->window());
+        QCOMPARE(f_->platform.dialogs.shown.size(), 0);
     }
 
 private:
