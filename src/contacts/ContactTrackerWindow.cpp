@@ -298,16 +298,14 @@ ContactTrackerWindow::Load ContactTrackerWindow::Form_Load() {
         logFileError(QStringLiteral("Opening ") + ContactFile::kFileName, opened.error);
         failed = true;
     }
-    const ContactIndex::Filled filled = ContactIndex::fill(mode_);
+    const ContactIndex::Filled filled = FillIndex();
     if (!filled.status) {
-        logFileError(QStringLiteral("Filling the index from ") + ContactFile::kFileName, filled.status.error);
         failed = true;
     } else if (filled.damaged) {
         logFileError(QStringLiteral("Reading ") + ContactFile::kFileName,
                      QStringLiteral("its length is not a whole number of records"));
         failed = true;
     }
-    FillIndex();
     setWindowState(windowState() | Qt::WindowMaximized);
     drawDecoration();
     fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
@@ -337,7 +335,7 @@ void ContactTrackerWindow::drawDecoration() {
     TrackPic->drawFrame();
 }
 
-void ContactTrackerWindow::FillIndex() {
+ContactIndex::Filled ContactTrackerWindow::FillIndex() {
     const ContactIndex::Filled filled = ContactIndex::fill(mode_);
     if (!filled.status)
         logFileError(QStringLiteral("Filling the index from ") + ContactFile::kFileName, filled.status.error);
@@ -349,6 +347,7 @@ void ContactTrackerWindow::FillIndex() {
     }
     NameList->setCurrentRow(-1);
     NameList->clearSelection();
+    return filled;
 }
 
 int ContactTrackerWindow::selectedContact() const {

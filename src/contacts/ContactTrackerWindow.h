@@ -69,7 +69,8 @@ private:
     void buildButtons();
     void buildIcons();
     void drawDecoration();
-    void FillIndex();
+    // Fills the index from contact.DAT in the current mode, no line selected; says how the read went.
+    ContactIndex::Filled FillIndex();
     void showContact(int recordNumber);
     void emptyBoxes();
     ContactForm typedForm() const;
