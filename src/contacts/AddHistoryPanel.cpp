@@ -52,6 +52,8 @@ constexpr Stamp kStamps[] = {
     {22, 2190, 2970, "contact again"},
 };
 constexpr int kStampHeight = 255;
+constexpr int kStampGap = 30;
+constexpr int kStampsRight = 3390 - 45; // the entry box and its frame
 
 QLineEdit* stampedBox(QWidget* parent, const QString& name, const TwipsRect& place) {
     auto* box = ControlFactory::make<QLineEdit>(parent, name, place);
@@ -74,15 +76,22 @@ AddHistoryPanel::AddHistoryPanel(QWidget* parent) : PictureBox(parent) {
     hint->setAlignment(Qt::AlignCenter);
 
     QFont small = font();
-    small.setPointSizeF(7.5);
+    small.setPointSizeF(7);
     for (const Stamp& stamp : kStamps) {
         const QString caption = QString::fromLatin1(stamp.caption);
+        // As wide as its words, but never over the next stamp of its row or the entry box.
+        int room = kStampsRight - stamp.left;
+        for (const Stamp& other : kStamps) {
+            if (other.top == stamp.top && other.left > stamp.left)
+                room = qMin(room, other.left - stamp.left - kStampGap);
+        }
         auto* label = ControlFactory::make<QLabel>(this, ControlFactory::indexedName("Label16", stamp.index),
-                                                   {stamp.left, stamp.top, 0, kStampHeight}, caption);
+                                                   {stamp.left, stamp.top, room, kStampHeight}, caption);
         label->setFont(small);
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->resize(label->fontMetrics().horizontalAdvance(caption) + 8, label->height());
+        label->resize(qMin(label->fontMetrics().horizontalAdvance(caption) + 8, label->width()),
+                      label->height());
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         Label16[std::size_t(stamp.index)] = label;

@@ -243,10 +243,10 @@ void ContactTrackerWindow::buildButtons() {
         {this, "PrintLabel", {6345, 2685, 615, 315}, "&Print ", &W::PrintLabel_Click},
         {this, "Strategizer", {4845, 2985, 915, 435}, "S&trategy", &W::Strategizer_Click},
         {this, "ToClip", {5745, 2985, 1215, 435}, "T&o Clipboard", &W::ToClip_Click},
-        {Picture1, "viewhistory", {690, 225, 855, 300}, "&View Hist.", &W::viewhistory_Click},
-        {Picture1, "PrintHistory", {1560, 225, 690, 300}, "P&rint", &W::PrintHistory_Click},
-        {Picture1, "addhistory", {690, 585, 855, 300}, "A&dd Hist.", &W::addhistory_Click},
-        {Picture1, "Command3", {1560, 585, 690, 300}, "C&lear", &W::Command3_Click},
+        {Picture1, "viewhistory", {660, 225, 885, 300}, "&View Hist.", &W::viewhistory_Click},
+        {Picture1, "PrintHistory", {1575, 225, 690, 300}, "P&rint", &W::PrintHistory_Click},
+        {Picture1, "addhistory", {660, 585, 885, 300}, "A&dd Hist.", &W::addhistory_Click},
+        {Picture1, "Command3", {1575, 585, 690, 300}, "C&lear", &W::Command3_Click},
         {Picture8, "Command1", {60, 90, 615, 480}, "Da&y ", &W::Command1_Click},
     };
     for (const Spec& spec : buttons)
