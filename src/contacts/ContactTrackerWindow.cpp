@@ -601,7 +601,7 @@ void ContactTrackerWindow::Strategizer_Click() {
         return;
     }
     if (const auto entries = readHistory(shownKey()))
-        dialogs().messageBox(HistoryTexts::summary(*entries, clock().today()), QStringLiteral("Strategy"));
+        dialogs().messageBox(HistoryTexts::summary(*entries, clock().today()));
 }
 
 void ContactTrackerWindow::Command3_Click() {

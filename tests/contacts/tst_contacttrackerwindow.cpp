@@ -15,12 +15,16 @@
 
 #include "ContactFixtures.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -234,6 +238,13 @@ private slots:
         QTest::keyClicks(box(ContactField::StateName), "5");
         QCOMPARE(f_->platform.beeper.beeps, 1);
 
+        QTest::keyClicks(box(ContactField::Fact1), "a");
+        QKeyEvent snowman(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x2603)));
+        QApplication::sendEvent(box(ContactField::Fact1), &snowman);
+        QTest::keyClicks(box(ContactField::Fact1), "b");
+        QCOMPARE(box(ContactField::Fact1)->text(), QString("ab"));
+        QCOMPARE(f_->platform.beeper.beeps, 2);
+
         QTest::keyClicks(box(ContactField::NextDate), "1a/2");
         QCOMPARE(box(ContactField::NextDate)->text(), QString("1/2"));
         box(ContactField::NextDate)->clear();
@@ -310,6 +321,10 @@ private slots:
         QTest::mouseClick(button("PrintHistory"), Qt::LeftButton);
         QCOMPARE(f_->platform.printer.documents, 1);
         QVERIFY(f_->platform.printer.pieces.last().bold);
+
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        QTest::mouseClick(button("Strategizer"), Qt::LeftButton);
+        QVERIFY(f_->platform.dialogs.shown.last().text.startsWith("1 entry"));
 
         f_->platform.dialogs.answerMessage(MsgResult::Yes);
         QTest::mouseClick(button("Command3"), Qt::LeftButton);
@@ -392,6 +407,25 @@ private slots:
         QTest::mouseClick(f_->control<QPushButton>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(!f_->window());
         QCOMPARE(f_->platform.dialogs.shown.size(), 0);
+    }
+
+    // Help fills the shared topics and shows the viewer modal with the tracker's caption.
+    void helpTopics() {
+        open();
+        QString caption;
+        int topics = 0;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == "Detail" && top->isVisible()) {
+                    caption = top->windowTitle();
+                    topics = top->findChild<QComboBox*>("DetailList")->count();
+                    top->close();
+                }
+            }
+        });
+        QTest::mouseClick(button("helps"), Qt::LeftButton);
+        QCOMPARE(caption, QString(" Contact Tracker Functions "));
+        QCOMPARE(topics, 18);
     }
 
 private:
