@@ -18,7 +18,10 @@ void ModuleWindowBase::handleClose(QCloseEvent* event) {
     }
     event->accept();
     auto* self = dynamic_cast<QWidget*>(this);
+    const bool wasActive = self->isActiveWindow();
     WindowRegistry::forget(self);
+    if (wasActive)
+        WindowRegistry::activateNextAfter(self);
     unloaded();
 }
 

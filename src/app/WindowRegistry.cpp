@@ -1,9 +1,11 @@
 #include "app/WindowRegistry.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <map>
 #include <vector>
@@ -14,6 +16,18 @@ namespace {
 std::map<std::type_index, QPointer<QWidget>>& windows() {
     static std::map<std::type_index, QPointer<QWidget>> registry;
     return registry;
+}
+
+// The windows in the order they were last shown or brought to the front, latest last.
+std::vector<QPointer<QWidget>>& shownOrder() {
+    static std::vector<QPointer<QWidget>> order;
+    return order;
+}
+
+void noteShown(QWidget& window) {
+    auto& order = shownOrder();
+    std::erase_if(order, [&](const QPointer<QWidget>& w) { return w.isNull() || w == &window; });
+    order.emplace_back(&window);
 }
 
 std::vector<QPointer<QWidget>> allLoaded() {
@@ -86,6 +100,7 @@ void WindowRegistry::present(QWidget& window, Showing how) {
         }
         return;
     }
+    noteShown(window);
     window.raise();
     window.activateWindow();
 }
@@ -94,8 +109,34 @@ void WindowRegistry::bringToFront(QWidget& window) {
     if (window.isMinimized())
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
+    noteShown(window);
     window.raise();
     window.activateWindow();
+}
+
+void WindowRegistry::activateNextAfter(QWidget* closing) {
+    // Without a window manager nobody hands the keyboard on when the active window goes, and the
+    // window left behind would take typing but no access key; the last one shown takes it.
+    QTimer::singleShot(0, [closing = QPointer<QWidget>(closing)] {
+        if (QApplication::activeWindow() && QApplication::activeWindow() != closing)
+            return;
+        auto& order = shownOrder();
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            QWidget* window = it->data();
+            if (window && window != closing && window->isVisible() && lookupLoaded(window)) {
+                window->raise();
+                window->activateWindow();
+                return;
+            }
+        }
+    });
+}
+
+bool WindowRegistry::lookupLoaded(const QWidget* window) {
+    for (auto& [type, loaded] : windows())
+        if (loaded == window)
+            return true;
+    return false;
 }
 
 bool WindowRegistry::unload(QWidget* window) {

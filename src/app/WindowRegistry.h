@@ -72,6 +72,9 @@ private:
     static QWidget* lookup(std::type_index type);
     static void remember(std::type_index type, QWidget* window);
     static void forget(QWidget* window);
+    // Once a closing window has gone, gives the keyboard to the window shown before it.
+    static void activateNextAfter(QWidget* closing);
+    static bool lookupLoaded(const QWidget* window);
 };
 
 } // namespace quillo

@@ -37,7 +37,7 @@ bool AppointmentReport::print(Printer& printer, const Days& days) {
     for (int i = 0; i < count; ++i) {
         const int day = days.firstDay + i;
         printer.setCurrentX(headingX);
-        printer.printLine(QStringLiteral("Appointment Calendar for ") +
+        printer.printLine(QStringLiteral("Appointment Calendar for ... ") +
                           DateTexts::longDate(DayNumber::toDate(day)));
         printer.printLine();
         for (int slot = 0; slot < AppointmentStore::kPrintedSlots; ++slot) {

@@ -342,7 +342,8 @@ void CalendarWindow::ShowDay() {
     }
     loading_ = false;
     const QDate shown = DayNumber::toDate(ShownDay);
-    setWindowTitle(QStringLiteral(" This is your Appointment Calendar for ") + DateTexts::longDate(shown));
+    setWindowTitle(QStringLiteral(" This is your Appointment Calendar for ... ") +
+                   DateTexts::longDate(shown));
     MonthName->setText(DateTexts::monthYear(shown));
     state_.Dirty = 0;
 }

@@ -72,6 +72,7 @@ private slots:
     void loadThatGivesUpUnloadsWithoutSaving();
     void loadThatGoesOnKeepsTheWindow();
     void showingAnOpenWindowBringsItToFront();
+    void closingTheActiveWindowHandsTheKeyboardBack();
     void unloadSavesAndMayBeRefused();
     void modalShowingWaitsUntilUnloaded();
     void fixtureChangesGlobals();
@@ -124,6 +125,18 @@ void tst_WindowRegistry::showingAnOpenWindowBringsItToFront() {
     QCOMPARE(WindowRegistry::show<ProbeWindow>(Showing::Maximized), probe);
     QVERIFY(!probe->isMinimized());
     QCOMPARE(ProbeWindow::loads, 1);
+}
+
+void tst_WindowRegistry::closingTheActiveWindowHandsTheKeyboardBack() {
+    test::WindowFixture<ProbeWindow> f;
+    ProbeWindow* probe = f.open();
+    QPointer other = WindowRegistry::show<OtherWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+
+    // With no window manager to pick the next window, the one shown before takes the keyboard.
+    QVERIFY(WindowRegistry::unload<OtherWindow>());
+    QTRY_VERIFY(other.isNull());
+    QTRY_COMPARE(QApplication::activeWindow(), probe);
 }
 
 void tst_WindowRegistry::unloadSavesAndMayBeRefused() {

@@ -21,12 +21,12 @@ QByteArray record(int day, int slot, const char* text) {
 // The recording printer's page is 12000 twips wide with 100-twip characters: the heading starts
 // where the 41-character sample would be centred.
 QString heading(const char* date) {
-    return QString((6000 - 41 * 50) / 100, u' ') + "Appointment Calendar for " + date;
+    return QString((6000 - 41 * 50) / 100, u' ') + "Appointment Calendar for ... " + date;
 }
 
 } // namespace
 
-class TestAppointmentReport : public QObject {
+class tst_AppointmentReport : public QObject {
     Q_OBJECT
 private slots:
     void printsTheDaysInOneDocument() {
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppointmentReport)
+QTEST_GUILESS_MAIN(tst_AppointmentReport)
 #include "tst_appointmentreport.moc"

@@ -21,7 +21,7 @@ using Interval = RecurringSeries::Interval;
 Q_DECLARE_METATYPE(quillo::CalendarPosition)
 Q_DECLARE_METATYPE(quillo::RecurringSeries::Interval)
 
-class TestCalendarRules : public QObject {
+class tst_CalendarRules : public QObject {
     Q_OBJECT
 private slots:
     void goTo_data() {
@@ -131,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCalendarRules)
+QTEST_GUILESS_MAIN(tst_CalendarRules)
 #include "tst_calendarrules.moc"

@@ -50,7 +50,7 @@ const DragSource slotSource(int slot, const QString& text = {}) {
 
 } // namespace
 
-class CalendarWindowTest : public QObject {
+class tst_CalendarWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -97,7 +97,7 @@ private:
     CalendarWindow* calendar_ = nullptr;
 };
 
-void CalendarWindowTest::init() {
+void tst_CalendarWindow::init() {
     fixture_.reset();
     fixture_ = std::make_unique<WindowFixture<CalendarWindow>>();
     dir_ = &fixture_->dir;
@@ -105,27 +105,27 @@ void CalendarWindowTest::init() {
     platform_->clock.set(kToday, QTime(9, 0));
 }
 
-void CalendarWindowTest::cleanup() {
+void tst_CalendarWindow::cleanup() {
     QCOMPARE(platform_->dialogs.pending(), 0);
     fixture_.reset();
     calendar_ = nullptr;
 }
 
-CalendarWindow& CalendarWindowTest::open() {
+CalendarWindow& tst_CalendarWindow::open() {
     calendar_ = fixture_->open();
     if (!calendar_)
         qFatal("the calendar did not open");
     return *calendar_;
 }
 
-void CalendarWindowTest::opensOnTodayWithTodaysCopy() {
+void tst_CalendarWindow::opensOnTodayWithTodaysCopy() {
     dir_->write("apcal.dat", record(D, 3, "Dentist") + record(D, 30, "Wake"));
     TodaySlots[3] = "Dentist";
     TodaySlots[5] = "Lunch"; // typed in the Day Planner, not yet saved
     TodaySlots[30] = "Wake";
     auto& calendar = open();
     QCOMPARE(calendar.objectName(), QString("schedule"));
-    QCOMPARE(calendar.windowTitle(), QString(" This is your Appointment Calendar for Sunday, Dec 20, 2026"));
+    QCOMPARE(calendar.windowTitle(), QString(" This is your Appointment Calendar for ... Sunday, Dec 20, 2026"));
     QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
     QCOMPARE(slot(5)->text(), QString("Lunch"));
     QCOMPARE(slot(30)->text(), QString("Wake"));
@@ -138,7 +138,7 @@ void CalendarWindowTest::opensOnTodayWithTodaysCopy() {
              record(D, 3, "Dentist") + record(D, 30, "Wake") + record(D, 5, "Lunch"));
 }
 
-void CalendarWindowTest::monthGrid_data() {
+void tst_CalendarWindow::monthGrid_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("firstBox");
     QTest::addColumn<QString>("lastCaption");
@@ -154,7 +154,7 @@ void CalendarWindowTest::monthGrid_data() {
                                 << " 29";
 }
 
-void CalendarWindowTest::monthGrid() {
+void tst_CalendarWindow::monthGrid() {
     QFETCH(QString, answer);
     QFETCH(int, firstBox);
     QFETCH(QString, lastCaption);
@@ -174,7 +174,7 @@ void CalendarWindowTest::monthGrid() {
     QCOMPARE(box(firstBox + 9)->backColor(), int(kDarkBlue));
 }
 
-void CalendarWindowTest::dayClickSavesAnEditedDayOnly() {
+void tst_CalendarWindow::dayClickSavesAnEditedDayOnly() {
     dir_->write("apcal.dat", record(D + 2, 6, "Lunch, with Ann"));
     auto& calendar = open();
     QTest::mouseClick(box(0), Qt::LeftButton); // Nov 29, in black: ignored
@@ -193,7 +193,7 @@ void CalendarWindowTest::dayClickSavesAnEditedDayOnly() {
     QCOMPARE(TodaySlots, SlotTexts{}); // loading today is no edit of it
 }
 
-void CalendarWindowTest::slot3DraggedOntoSlot7AndSaved() {
+void tst_CalendarWindow::slot3DraggedOntoSlot7AndSaved() {
     dir_->write("apcal.dat", record(D + 1, 3, "Call Ann") + record(D + 1, 7, "Old"));
     auto& calendar = open();
     goTo("12/21/26");
@@ -207,7 +207,7 @@ void CalendarWindowTest::slot3DraggedOntoSlot7AndSaved() {
                                           record(D + 1, 3, " ") + record(D + 1, 7, "Call Ann"));
 }
 
-void CalendarWindowTest::dropsFromElsewhereAreIgnored() {
+void tst_CalendarWindow::dropsFromElsewhereAreIgnored() {
     TodaySlots[2] = "Keep";
     auto& calendar = open();
     const DragSource task{QStringLiteral("form1"), QStringLiteral("Text2"), 2, QStringLiteral("A task")};
@@ -219,7 +219,7 @@ void CalendarWindowTest::dropsFromElsewhereAreIgnored() {
     QVERIFY(!WindowRegistry::loaded<RecurDialog>());
 }
 
-void CalendarWindowTest::arrowKeys_data() {
+void tst_CalendarWindow::arrowKeys_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
@@ -230,7 +230,7 @@ void CalendarWindowTest::arrowKeys_data() {
     QTest::newRow("up at 0 stays") << 0 << int(Qt::Key_Up) << 0;
 }
 
-void CalendarWindowTest::arrowKeys() {
+void tst_CalendarWindow::arrowKeys() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
@@ -245,7 +245,7 @@ void CalendarWindowTest::arrowKeys() {
         QCOMPARE(slot(from)->backColor(), int(kLightCyan));
 }
 
-void CalendarWindowTest::deletingAnotherDayLeavesToday() {
+void tst_CalendarWindow::deletingAnotherDayLeavesToday() {
     TodaySlots[1] = "Today's";
     dir_->write("apcal.dat", record(D - 5, 2, "Old"));
     auto& calendar = open();
@@ -267,7 +267,7 @@ void CalendarWindowTest::deletingAnotherDayLeavesToday() {
     QCOMPARE(dir_->read("apcal.dat"), record(D - 5, 2, "Old") + record(D, 1, "Today's") + clearedDay(D - 5));
 }
 
-void CalendarWindowTest::deleteArrowEmptiesTodaysCopyAtOnce() {
+void tst_CalendarWindow::deleteArrowEmptiesTodaysCopyAtOnce() {
     TodaySlots[4] = "Gym";
     auto& calendar = open();
     calendar.Picture8_DragDrop(slotSource(4));
@@ -277,7 +277,7 @@ void CalendarWindowTest::deleteArrowEmptiesTodaysCopyAtOnce() {
     QCOMPARE(dir_->read("apcal.dat"), record(D, 4, " "));
 }
 
-void CalendarWindowTest::goToBadAnswers_data() {
+void tst_CalendarWindow::goToBadAnswers_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("message");
     QTest::newRow("empty") << "" << false;
@@ -288,7 +288,7 @@ void CalendarWindowTest::goToBadAnswers_data() {
     QTest::newRow("200 characters") << QString(200, u'7') << true;
 }
 
-void CalendarWindowTest::goToBadAnswers() {
+void tst_CalendarWindow::goToBadAnswers() {
     QFETCH(QString, answer);
     QFETCH(bool, message);
     auto& calendar = open();
@@ -305,7 +305,7 @@ void CalendarWindowTest::goToBadAnswers() {
     QVERIFY(!dir_->exists("apcal.dat")); // nothing saved: nothing changed
 }
 
-void CalendarWindowTest::monthButtonsStopAtTheLastMonth() {
+void tst_CalendarWindow::monthButtonsStopAtTheLastMonth() {
     auto& calendar = open();
     goTo("12/31/2099");
     calendar.NextMonth_Click();
@@ -316,10 +316,10 @@ void CalendarWindowTest::monthButtonsStopAtTheLastMonth() {
     QCOMPARE(calendar.position(), (CalendarPosition{2024, 2, 29}));
     QCOMPARE(ShownDay, DayNumber::fromDate(QDate(2024, 2, 29)));
     QCOMPARE(calendar.windowTitle(),
-             QString(" This is your Appointment Calendar for Thursday, Feb 29, 2024"));
+             QString(" This is your Appointment Calendar for ... Thursday, Feb 29, 2024"));
 }
 
-void CalendarWindowTest::printsTheShownDaysAfterSavingThem() {
+void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
     dir_->write("apcal.dat", record(D + 1, 12, "Lunch"));
     auto& calendar = open();
     calendar.PRINTS_Click();
@@ -339,15 +339,15 @@ void CalendarWindowTest::printsTheShownDaysAfterSavingThem() {
     calendar.ReportPrints_Click();
     const QStringList lines = platform_->printer.lines();
     QCOMPARE(lines.size(), 6);
-    QVERIFY(lines[0].endsWith("Appointment Calendar for Sunday, Dec 20, 2026"));
+    QVERIFY(lines[0].endsWith("Appointment Calendar for ... Sunday, Dec 20, 2026"));
     QCOMPARE(lines[2], QString(" 7:00 Run"));
-    QVERIFY(lines[3].endsWith("Appointment Calendar for Monday, Dec 21, 2026"));
+    QVERIFY(lines[3].endsWith("Appointment Calendar for ... Monday, Dec 21, 2026"));
     QCOMPARE(lines[5], QString(" 1:00 Lunch"));
     QCOMPARE(platform_->printer.documents, 1);
     QCOMPARE(ShownDay, D);
 }
 
-void CalendarWindowTest::purgeWhileAPastDayIsShown() {
+void tst_CalendarWindow::purgeWhileAPastDayIsShown() {
     dir_->write("apcal.dat", record(D - 3, 5, "Past") + record(D, 1, "Today") + record(D + 4, 2, "Later"));
     TodaySlots[1] = "Today"; // as the Day Planner read it
     auto& calendar = open();
@@ -373,7 +373,7 @@ void CalendarWindowTest::purgeWhileAPastDayIsShown() {
     QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today"));
 }
 
-void CalendarWindowTest::quickNotesOpenOverTheCalendar() {
+void tst_CalendarWindow::quickNotesOpenOverTheCalendar() {
     open();
     QTest::mouseClick(calendar_->findChild<PictureBox*>("torem"), Qt::LeftButton);
     auto* notes = WindowRegistry::loaded<QuickNotesWindow>();
@@ -381,7 +381,7 @@ void CalendarWindowTest::quickNotesOpenOverTheCalendar() {
     QVERIFY(WindowRegistry::loaded<CalendarWindow>());
 }
 
-void CalendarWindowTest::recurringSeriesFromTheDroppedDay() {
+void tst_CalendarWindow::recurringSeriesFromTheDroppedDay() {
     auto& calendar = open();
     goTo("12/21/26");
     QTest::keyClicks(slot(4), "Book club");
@@ -404,7 +404,7 @@ void CalendarWindowTest::recurringSeriesFromTheDroppedDay() {
     QVERIFY(!WindowRegistry::loaded<RecurDialog>());
 }
 
-void CalendarWindowTest::recurringInputError() {
+void tst_CalendarWindow::recurringInputError() {
     auto& calendar = open();
     QTest::keyClicks(slot(4), "Gym");
     calendar.recurpic_DragDrop(slotSource(4));
@@ -422,7 +422,7 @@ void CalendarWindowTest::recurringInputError() {
 
 // A full disk part-way through the series leaves none of it; a store that cannot be opened at all
 // is an input error. Either way the dialog stays with its choices.
-void CalendarWindowTest::recurringSeriesThatCannotBeWritten() {
+void tst_CalendarWindow::recurringSeriesThatCannotBeWritten() {
     const QByteArray before = record(D - 1, 0, "Before");
     dir_->write("apcal.dat", before);
     auto& calendar = open();
@@ -452,7 +452,7 @@ void CalendarWindowTest::recurringSeriesThatCannotBeWritten() {
     dialog->Command2_Click();
 }
 
-void CalendarWindowTest::loadErrorOncePerOpening() {
+void tst_CalendarWindow::loadErrorOncePerOpening() {
     dir_->write("apcal.dat", record(D, 1, "Good") + "torn line\r\n" + record(D + 1, 2, "Also good"));
     platform_->dialogs.answerMessage(MsgResult::Ok);
     auto& calendar = open();
@@ -464,7 +464,7 @@ void CalendarWindowTest::loadErrorOncePerOpening() {
     QCOMPARE(platform_->dialogs.shown.size(), 2); // the Go To question only
 }
 
-void CalendarWindowTest::failedSaveStaysOnTheDay() {
+void tst_CalendarWindow::failedSaveStaysOnTheDay() {
     auto& calendar = open();
     goTo("12/22/26");
     QTest::keyClicks(slot(3), "Unsaved");
@@ -482,7 +482,7 @@ void CalendarWindowTest::failedSaveStaysOnTheDay() {
     QVERIFY(QDir().rmdir("apcal.dat"));
 }
 
-void CalendarWindowTest::unreadablePlanDayWritesNothingUntilItReads() {
+void tst_CalendarWindow::unreadablePlanDayWritesNothingUntilItReads() {
     TodaySlots[2] = "Lunch";
     QVERIFY(QDir().mkdir("apcal.dat"));
     platform_->dialogs.answerMessage(MsgResult::Ok);
@@ -501,7 +501,7 @@ void CalendarWindowTest::unreadablePlanDayWritesNothingUntilItReads() {
     QCOMPARE(dir_->read("apcal.dat"), record(D, 2, "Lunch") + record(D, 5, "Bank"));
 }
 
-void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
+void tst_CalendarWindow::oneCopyOfTodayWithTheDayPlanner() {
     dir_->write("apcal.dat", record(D, 0, "Run"));
     auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
     dayPlanner.calen_Click();
@@ -535,7 +535,7 @@ void CalendarWindowTest::oneCopyOfTodayWithTheDayPlanner() {
 
 // The calendar shows tomorrow with an edit not yet saved when the Day Planner moves on to that day:
 // the edit reaches the new day's plan, and nothing the calendar typed is written over afterwards.
-void CalendarWindowTest::midnightWhileTheCalendarShowsTomorrow() {
+void tst_CalendarWindow::midnightWhileTheCalendarShowsTomorrow() {
     dir_->write("apcal.dat", record(D + 1, 3, "Dentist"));
     platform_->clock.set(kToday, QTime(23, 59));
     auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
@@ -555,7 +555,7 @@ void CalendarWindowTest::midnightWhileTheCalendarShowsTomorrow() {
              record(D + 1, 3, "Dentist") + record(D + 1, 3, "Dentist at 10") + record(D + 1, 4, "Gym"));
 }
 
-void CalendarWindowTest::helpTopics() {
+void tst_CalendarWindow::helpTopics() {
     CalendarHelp::fill(HelpTitles, HelpTexts, HelpCount);
     QCOMPARE(HelpCount, 13);
     QCOMPARE(HelpTitles[0], QString("How to ..."));
@@ -569,5 +569,5 @@ void CalendarWindowTest::helpTopics() {
     QCOMPARE(HelpTitles[14], QString());
 }
 
-QTEST_MAIN(CalendarWindowTest)
+QTEST_MAIN(tst_CalendarWindow)
 #include "tst_calendarwindow.moc"

@@ -27,7 +27,7 @@ SlotTexts textsOf(std::initializer_list<std::pair<int, const char*>> entries) {
 
 } // namespace
 
-class TestDaySlotState : public QObject {
+class tst_DaySlotState : public QObject {
     Q_OBJECT
 private slots:
     void editsSavedOnceAndRetypedTextsAgain() {
@@ -110,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDaySlotState)
+QTEST_GUILESS_MAIN(tst_DaySlotState)
 #include "tst_dayslotstate.moc"

@@ -90,7 +90,7 @@ focus_key "$box" Return
 pdf=$(ls "$WORK"/printout-*.pdf 2>/dev/null | head -n1)
 [ -n "$pdf" ] || fail "no PDF written"
 pdftotext -layout "$pdf" "$WORK/printout.txt"
-grep -Eq "Appointment Calendar for $(test_date +%A), " "$WORK/printout.txt" || fail "no heading for today"
+grep -Eq "Appointment Calendar for \.\.\. $(test_date +%A), " "$WORK/printout.txt" || fail "no heading for today"
 grep -Eq '^ *8:00 +Lunch *$' "$WORK/printout.txt" || { cat "$WORK/printout.txt"; fail "slot 2 not printed"; }
 grep -Eq '^ *9:00 +Morning run *$' "$WORK/printout.txt" || fail "slot 4 not printed"
 grep -Eq '^ *2:00 +Bank *$' "$WORK/printout.txt" || fail "the Day Planner's edit did not reach the calendar"
