@@ -172,6 +172,8 @@ void ContactTrackerWindow::buildPanels() {
     NameList =
         ControlFactory::make<QListWidget>(Picture7, QStringLiteral("NameList"), {240, 600, 1890, 3150});
     NameList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is one line of one font: the list need not measure thousands of them one by one.
+    NameList->setUniformItemSizes(true);
     connect(NameList, &QListWidget::itemSelectionChanged, this, &ContactTrackerWindow::NameList_Click);
 }
 
@@ -341,10 +343,15 @@ ContactIndex::Filled ContactTrackerWindow::FillIndex() {
         logFileError(QStringLiteral("Filling the index from ") + ContactFile::kFileName, filled.status.error);
     const QSignalBlocker quiet(NameList);
     NameList->clear();
+    QStringList texts;
+    texts.reserve(filled.lines.size());
+    indexRecords_.clear();
+    indexRecords_.reserve(filled.lines.size());
     for (const ContactIndex::Line& line : filled.lines) {
-        auto* item = new QListWidgetItem(line.text, NameList);
-        item->setData(Qt::UserRole, line.recordNumber);
+        texts << line.text;
+        indexRecords_ << line.recordNumber;
     }
+    NameList->addItems(texts);
     NameList->setCurrentRow(-1);
     NameList->clearSelection();
     return filled;
@@ -358,7 +365,9 @@ void ContactTrackerWindow::NameList_Click() {
     const QList<QListWidgetItem*> selected = NameList->selectedItems();
     if (selected.isEmpty())
         return;
-    showContact(selected.front()->data(Qt::UserRole).toInt());
+    const int row = NameList->row(selected.front());
+    if (row >= 0 && row < indexRecords_.size())
+        showContact(indexRecords_[row]);
 }
 
 void ContactTrackerWindow::showContact(int recordNumber) {
@@ -509,7 +518,9 @@ void ContactTrackerWindow::DeleteButton_Click() {
     {
         HourglassGuard hourglass;
         const QSignalBlocker quiet(NameList);
-        delete NameList->takeItem(NameList->row(NameList->selectedItems().front()));
+        const int row = NameList->row(NameList->selectedItems().front());
+        delete NameList->takeItem(row);
+        indexRecords_.removeAt(row);
         NameList->clearSelection();
         written = ContactFile::remove(shown);
     }

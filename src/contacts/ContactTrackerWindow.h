@@ -5,6 +5,7 @@
 #include "contacts/ContactIndex.h"
 #include "contacts/ContactRecord.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -100,7 +101,8 @@ private:
     PictureBox* ToReminder = nullptr;                           // icon: Quick Notes
 
     ContactIndex::Mode mode_ = ContactIndex::Mode::ByName;
-    int shownRecord_ = 0; // the contact in the boxes, as last shown from the index
+    QList<int> indexRecords_; // the record number of each index line, by row
+    int shownRecord_ = 0;     // the contact in the boxes, as last shown from the index
     QString shownFirstName_;
     QString shownLastName_;
     QString historyKey_; // the contact the add-history panel was opened for
