@@ -7,7 +7,8 @@
 #include "contacts/ContactTrackerWindow.h"
 #include "platform/Platform.h"
 
-#include <QApplication>
+#include "WindowBenchMain.h"
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -100,10 +101,5 @@ BENCHMARK(BM_ViewHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeleteContact)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quillo::bench::runWindowBenchmarks(argc, argv);
 }
