@@ -174,7 +174,11 @@ void ContactTrackerWindow::buildPanels() {
     NameList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line is one line of one font: the list need not measure thousands of them one by one.
     NameList->setUniformItemSizes(true);
+    // Every change of the selection shows the contact, by mouse or arrow keys; a click on the line
+    // already selected shows it afresh, as stored.
     connect(NameList, &QListWidget::itemSelectionChanged, this, &ContactTrackerWindow::NameList_Click);
+    connect(NameList, &QListWidget::itemClicked, this, &ContactTrackerWindow::NameList_Click);
+    connect(NameList, &QListWidget::itemDoubleClicked, this, &ContactTrackerWindow::NameList_Click);
 }
 
 void ContactTrackerWindow::buildFields() {

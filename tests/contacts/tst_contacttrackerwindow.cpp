@@ -85,6 +85,10 @@ private slots:
         QCOMPARE(box(ContactField::CompanyName)->text(), QString("Qrs").leftJustified(25));
         QCOMPARE(box(ContactField::NextDate)->text(), QString("12/19/93"));
         QCOMPARE(window_->selectedContact(), 1);
+        box(ContactField::FirstName)->setText("Edited");
+        const QRect line = list()->visualItemRect(list()->item(1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, line.center());
+        QCOMPARE(box(ContactField::FirstName)->text(), QString("Abc").leftJustified(20));
 
         QTest::mouseClick(button("bycompany"), Qt::LeftButton);
         QCOMPARE(button("bycompany")->text(), QString("List by Na&me"));
