@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -248,6 +249,13 @@ private slots:
         QTest::keyClicks(box(ContactField::Fact1), "b");
         QCOMPARE(box(ContactField::Fact1)->text(), QString("ab"));
         QCOMPARE(f_->platform.beeper.beeps, 2);
+
+        QSignalSpy phoneEnter(box(ContactField::OfficePhone), &QLineEdit::returnPressed);
+        QSignalSpy nameEnter(box(ContactField::CityName), &QLineEdit::returnPressed);
+        QTest::keyClick(box(ContactField::OfficePhone), Qt::Key_Return);
+        QTest::keyClick(box(ContactField::CityName), Qt::Key_Return);
+        QCOMPARE(phoneEnter.count(), 0);
+        QCOMPARE(nameEnter.count(), 1);
 
         QTest::keyClicks(box(ContactField::NextDate), "1a/2");
         QCOMPARE(box(ContactField::NextDate)->text(), QString("1/2"));
