@@ -71,9 +71,9 @@ contacts_size() { [ "$(stat -c %s "$WORK/contact.DAT")" = "$1" ]; }
 wait_until 5 contacts_size 1280 || fail "Add New wrote no fourth record"
 
 # The index (INDEX panel 7110, 2925; list 240, 600) by name: Later, Newman, Old, Today.
-line_y() { echo $((ty + (2925 + 600) / 15 + 8 + $1 * $(line_pitch))); }
-line_pitch() { echo "${PITCH:-16}"; }
-click_at $((tx + (7110 + 240 + 600) / 15)) "$(line_y 0)"
+# A click on the first line, then the arrow keys walk the index.
+first_line() { click_at $((tx + (7110 + 240 + 600) / 15)) $((ty + (2925 + 600) / 15 + 8)); }
+first_line
 xdotool key Down # Newman
 sleep 0.3
 xdotool key --clearmodifiers alt+d
@@ -84,7 +84,7 @@ xdotool key --clearmodifiers alt+x
 wait_until 5 grep -q CarlNewman "$WORK/history.dat" || fail "Save / Exit wrote no history entry"
 
 # Old, Ann is the next line: Del., then No to clearing her history.
-click_at $((tx + (7110 + 240 + 600) / 15)) "$(line_y 0)"
+first_line
 xdotool key Down Down
 sleep 0.3
 xdotool key --clearmodifiers alt+e
