@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace quillo;
@@ -392,26 +393,28 @@ void tst_DayPlannerWindow::menuBarInOrder() {
 void tst_DayPlannerWindow::accessKeysOpenTheModules_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString("schedule"); // a window of its own
-    QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner");
-    QTest::newRow("Alt+C") << int(Qt::Key_C) << QString("Contact Tracker");
-    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString(); // the help viewer itself
+    QTest::addColumn<QString>("window"); // or the window it opens
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << QString() << QString("schedule");
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner") << QString();
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << QString() << QString("TRacker");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << QString(); // the help viewer itself
 }
 
 void tst_DayPlannerWindow::accessKeysOpenTheModules() {
     QFETCH(int, key);
     QFETCH(QString, module);
-    auto window = open();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    const bool ownWindow = module == "schedule";
-    if (!module.isEmpty() && !ownWindow)
+    QFETCH(QString, window);
+    auto planner = open();
+    planner->show();
+    planner->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner));
+    if (!module.isEmpty())
         f_->platform.dialogs.answerMessage(MsgResult::Ok);
-    QTest::keyClick(window, Qt::Key(key), Qt::AltModifier);
-    if (ownWindow) {
-        auto* calendar = WindowRegistry::loaded<CalendarWindow>();
-        QVERIFY(calendar && calendar->isVisible());
+    QTest::keyClick(planner, Qt::Key(key), Qt::AltModifier);
+    if (!window.isEmpty()) {
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+                            [&](const QWidget* w) { return w->objectName() == window && w->isVisible(); }));
         QVERIFY(f_->platform.dialogs.shown.isEmpty());
         return;
     }
@@ -440,14 +443,15 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
                           << "projup"
                           << "projdn"
                           << "Project Planner";
+    // Modules that are there: the icon opens their window rather than a message.
     QTest::newRow("trac") << "trac"
                           << "tracdn"
                           << "tracup"
-                          << "Contact Tracker";
+                          << "";
     QTest::newRow("ToCalls") << "ToCalls"
                              << "phonedn"
                              << "phoneup"
-                             << "calls planned";
+                             << "";
     QTest::newRow("remrem") << "remrem"
                             << "notedn"
                             << "noteup"
