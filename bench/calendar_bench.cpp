@@ -10,7 +10,8 @@
 #include "common/DayNumber.h"
 #include "platform/Platform.h"
 
-#include <QApplication>
+#include "WindowBenchMain.h"
+
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -129,10 +130,5 @@ BENCHMARK(BM_Print365Days)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PurgeThroughTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quillo::bench::runWindowBenchmarks(argc, argv);
 }

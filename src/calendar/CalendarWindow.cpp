@@ -21,6 +21,8 @@
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
+#include "contacts/ContactTrackerWindow.h"
+#include "contacts/ShownDayCallsWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "dayplanner/ShowScheduleRows.h"
 #include "help/HelpViewer.h"
@@ -548,11 +550,17 @@ void CalendarWindow::ToProjPlan_Click() {
 }
 
 void CalendarWindow::ToTracker_Click() {
-    ShowNotYetAvailable(QStringLiteral("Contact Tracker"));
+    {
+        HourglassGuard hourglass;
+        WindowRegistry::show<ContactTrackerWindow>(Showing::Maximized);
+    }
+    // Leaving saves the shown day, as every way out of the calendar does.
+    WindowRegistry::unload(this);
 }
 
 void CalendarWindow::tocalls_Click() {
-    ShowNotYetAvailable(QStringLiteral("list of calls planned"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<ShownDayCallsWindow>(Showing::Modeless);
 }
 
 void CalendarWindow::torem_Click() {

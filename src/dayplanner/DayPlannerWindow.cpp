@@ -15,6 +15,8 @@
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
+#include "contacts/ContactTrackerWindow.h"
+#include "contacts/TodayCallsWindow.h"
 #include "crystalball/CrystalBallWindow.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/ClockRules.h"
@@ -447,7 +449,8 @@ void DayPlannerWindow::tomast_Click() {
 }
 
 void DayPlannerWindow::ideapic_Click() {
-    ShowNotYetAvailable(QStringLiteral("Contact Tracker"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<ContactTrackerWindow>(Showing::Maximized);
 }
 
 void DayPlannerWindow::cookie_Click() {
@@ -455,7 +458,8 @@ void DayPlannerWindow::cookie_Click() {
 }
 
 void DayPlannerWindow::ToCalls_Click() {
-    ShowNotYetAvailable(QStringLiteral("list of calls planned"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<TodayCallsWindow>(Showing::Modeless);
 }
 
 void DayPlannerWindow::remrem_Click() {

@@ -11,7 +11,10 @@
 #include "common/ErrorMessages.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
+#include "contacts/ContactTrackerWindow.h"
+#include "contacts/TodayCallsWindow.h"
 #include "crystalball/CrystalBallWindow.h"
+#include "dayplanner/DayPlannerWindow.h"
 #include "help/HelpViewer.h"
 #include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
@@ -353,16 +356,27 @@ void ProjectPlannerWindow::ToApCal_Click() {
     // This window saves and closes before the calendar opens; a failed save keeps it here.
     if (!WindowRegistry::unload(this))
         return;
+    // Through the Day Planner where it is open, so that today's schedule reaches the calendar as it
+    // does from there.
+    if (DayPlannerWindow* planner = WindowRegistry::loaded<DayPlannerWindow>()) {
+        planner->calen_Click();
+        return;
+    }
     HourglassGuard hourglass;
     WindowRegistry::show<CalendarWindow>(Showing::Maximized);
 }
 
 void ProjectPlannerWindow::ToCalls_Click() {
-    ShowNotYetAvailable(QStringLiteral("list of calls planned"));
+    HourglassGuard hourglass;
+    WindowRegistry::show<TodayCallsWindow>(Showing::Modeless);
 }
 
 void ProjectPlannerWindow::ToTracker_Click() {
-    ShowNotYetAvailable(QStringLiteral("Contact Tracker"));
+    // This window saves and closes before the tracker opens; a failed save keeps it here.
+    if (!WindowRegistry::unload(this))
+        return;
+    HourglassGuard hourglass;
+    WindowRegistry::show<ContactTrackerWindow>(Showing::Maximized);
 }
 
 void ProjectPlannerWindow::ToReminders_Click() {

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace quillo;
@@ -395,7 +396,7 @@ void tst_DayPlannerWindow::accessKeysOpenTheModules_data() {
     QTest::addColumn<QString>("window"); // or the window it opens
     QTest::newRow("Alt+A") << int(Qt::Key_A) << QString() << QString("schedule");
     QTest::newRow("Alt+P") << int(Qt::Key_P) << QString() << QString("MAST");
-    QTest::newRow("Alt+C") << int(Qt::Key_C) << QString("Contact Tracker") << QString();
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << QString() << QString("TRacker");
     QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << QString("Detail");
 }
 
@@ -442,11 +443,11 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
     QTest::newRow("trac") << "trac"
                           << "tracdn"
                           << "tracup"
-                          << "Contact Tracker";
+                          << "";
     QTest::newRow("ToCalls") << "ToCalls"
                              << "phonedn"
                              << "phoneup"
-                             << "calls planned";
+                             << "";
     QTest::newRow("remrem") << "remrem"
                             << "notedn"
                             << "noteup"

@@ -200,3 +200,17 @@ drag() {
 }
 
 shot() { import -window root "$WORK/$1.png"; }
+
+# click_at X Y: moves there, then clicks the left button.
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; }
+
+# dayplanner_origin FORM-ID: sets wx, wy (the Day Planner window's corner) and origin (the top of
+# its client area). The strip's places are in twips from the client area; its top is found from the
+# first light-cyan pixel of the schedule (panel top 915 + row top 135), once it is drawn.
+dayplanner_origin() {
+    read -r wx wy < <(window_origin "$1")
+    local sked0=
+    schedule_top() { sked0=$(first_pixel_down $((wx + (4695 + 795 + 600) / 15)) "$wy" $((wy + 300)) '#00FFFF'); [ -n "$sked0" ]; }
+    wait_until 5 schedule_top || fail "schedule not found on screen"
+    origin=$((sked0 - (915 + 135) / 15))
+}

@@ -18,14 +18,7 @@ crlf() { printf '%s\r\n' "$@"; }
 start_x
 start_app
 form=$(wait_window '^DAY PLANNER$' 15) || fail "no DAY PLANNER window"
-
-# The strip's places are in twips from the window's client area; its top is found from the first
-# light-cyan pixel of the schedule (panel top 915 + row top 135), once it is drawn.
-read -r wx wy < <(window_origin "$form")
-schedule_top() { sked0=$(first_pixel_down $((wx + (4695 + 795 + 600) / 15)) "$wy" $((wy + 300)) '#00FFFF'); [ -n "$sked0" ]; }
-wait_until 5 schedule_top || fail "schedule not found on screen"
-origin=$((sked0 - (915 + 135) / 15))
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; }
+dayplanner_origin "$form"
 # The entry panel makes the window 4500 twips high (less its title bar).
 notes_height() { xdotool getwindowgeometry --shell "$notes" | awk -F= '/^HEIGHT=/{print $2}'; }
 entry_panel_open() { [ "$(notes_height)" -gt 200 ]; }

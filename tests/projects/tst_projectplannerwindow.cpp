@@ -3,6 +3,7 @@
 #include "calendar/CalendarWindow.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
+#include "contacts/ContactTrackerWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/NoteTextBox.h"
 #include "projects/ProjectDetailPage.h"
@@ -95,7 +96,8 @@ private slots:
     void failedSaveKeepsTheWindowOpen();
     void visitingLeavesTheFileAsItWas_data();
     void visitingLeavesTheFileAsItWas();
-    void theCalendarOpensTheProjectPlanner();
+    void theOtherModulesOpenTheProjectPlanner_data();
+    void theOtherModulesOpenTheProjectPlanner();
 
 private:
     ProjectPlannerWindow* open() {
@@ -505,6 +507,7 @@ void tst_ProjectPlannerWindow::everyWayOutKeepsWhatWasTyped_data() {
     QTest::newRow("Da&y") << "daybut";
     QTest::newRow("close box") << "close";
     QTest::newRow("calendar icon") << "ToApCal";
+    QTest::newRow("tracker icon") << "ToTracker";
     QTest::newRow("program's end") << "unloadAll";
 }
 
@@ -519,8 +522,8 @@ void tst_ProjectPlannerWindow::everyWayOutKeepsWhatWasTyped() {
     QTest::keyClicks(notes, "nails");
     if (way == "daybut")
         QTest::mouseClick(c<QPushButton>("daybut"), Qt::LeftButton);
-    else if (way == "ToApCal")
-        QTest::mouseClick(c<PictureBox>("ToApCal"), Qt::LeftButton);
+    else if (way.startsWith("To"))
+        QTest::mouseClick(c<PictureBox>(way), Qt::LeftButton);
     else if (way == "close")
         QVERIFY(window->close());
     else
@@ -530,6 +533,8 @@ void tst_ProjectPlannerWindow::everyWayOutKeepsWhatWasTyped() {
     QCOMPARE(f_->dir.read(kFile).count("\r\n"), 331); // the notes' line break is one of them
     if (way == "ToApCal")
         QVERIFY(WindowRegistry::loaded<CalendarWindow>());
+    if (way == "ToTracker")
+        QVERIFY(WindowRegistry::loaded<ContactTrackerWindow>());
 }
 
 void tst_ProjectPlannerWindow::failedSaveKeepsTheWindowOpen() {
@@ -577,13 +582,22 @@ void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas() {
     QCOMPARE(f_->dir.read(kFile), file);
 }
 
-void tst_ProjectPlannerWindow::theCalendarOpensTheProjectPlanner() {
+void tst_ProjectPlannerWindow::theOtherModulesOpenTheProjectPlanner_data() {
+    QTest::addColumn<bool>("fromTracker");
+    QTest::newRow("calendar") << false;
+    QTest::newRow("tracker") << true;
+}
+
+void tst_ProjectPlannerWindow::theOtherModulesOpenTheProjectPlanner() {
+    QFETCH(bool, fromTracker);
     f_->dir.write(kFile, fileWith({{4, sampleProject("Garden")}}));
-    auto* calendar = WindowRegistry::show<CalendarWindow>(Showing::Maximized);
-    QVERIFY(calendar);
-    QTest::mouseClick(calendar->findChild<PictureBox*>("ToProjPlan"), Qt::LeftButton);
+    QWidget* other =
+        fromTracker ? static_cast<QWidget*>(WindowRegistry::show<ContactTrackerWindow>(Showing::Maximized))
+                    : WindowRegistry::show<CalendarWindow>(Showing::Maximized);
+    QVERIFY(other);
+    QTest::mouseClick(other->findChild<PictureBox*>("ToProjPlan"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!WindowRegistry::loaded<CalendarWindow>());
+    QVERIFY(!WindowRegistry::loaded<CalendarWindow>() && !WindowRegistry::loaded<ContactTrackerWindow>());
     auto* window = WindowRegistry::loaded<ProjectPlannerWindow>();
     QVERIFY(window && window->isVisible());
     QCOMPARE(slotLabel(4)->text(), QString("Garden"));

@@ -1,0 +1,705 @@
+#include "contacts/ContactTrackerWindow.h"
+
+#include "app/Globals.h"
+#include "app/WindowRegistry.h"
+#include "calendar/CalendarWindow.h"
+#include "calendar/QuickCalendarWindow.h"
+#include "common/ColorTable.h"
+#include "common/ControlColors.h"
+#include "common/ControlFactory.h"
+#include "common/ErrorMessages.h"
+#include "common/Frames.h"
+#include "common/PersistentDrawing.h"
+#include "common/PictureBox.h"
+#include "common/Twips.h"
+#include "contacts/AddHistoryPanel.h"
+#include "contacts/AddressBlock.h"
+#include "contacts/ContactFieldBox.h"
+#include "contacts/ContactForm.h"
+#include "contacts/ContactPrintout.h"
+#include "contacts/ContactTrackerHelp.h"
+#include "contacts/HistoryFile.h"
+#include "contacts/HistoryTexts.h"
+#include "contacts/NextDateText.h"
+#include "contacts/PrintingOptionsPanel.h"
+#include "contacts/TodayCallsWindow.h"
+#include "dayplanner/DayPlannerWindow.h"
+#include "help/HelpViewer.h"
+#include "notes/QuickNotesWindow.h"
+#include "platform/HourglassGuard.h"
+#include "platform/Platform.h"
+#include "projects/ProjectPlannerWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace quillo {
+
+namespace {
+
+const QString kByCompany = QStringLiteral("List by Co&mpany");
+const QString kByName = QStringLiteral("List by Na&me");
+const QString kToggleNotSelected = QStringLiteral("an item on the index must be selected for this to work");
+const QString kUpdateNotSelected = QStringLiteral("Index name to update has not been selected.");
+const QString kDeleteNotSelected = QStringLiteral("Index item to be deleted is not selected.");
+const QString kAddHistoryNotSelected =
+    QStringLiteral("To ADD HISTORY the record name must be highlighted in the index list on the right.");
+const QString kViewHistoryNotSelected =
+    QStringLiteral("To VIEW HISTORY the record name must be highlighted in the index list on the right.");
+const QString kClearNotSelected =
+    QStringLiteral("Contact whose history is to be deleted is not selected in the index.");
+const QString kClipNotSelected = QStringLiteral("Index name must be highlighted");
+const QString kClearQuestion =
+    QStringLiteral(" This will clear all the entries in this contact's history. Proceed?");
+
+struct FieldPlace {
+    ContactField field;
+    const char* name;
+    int panel; // 0 NAME, 1 ADDRESS, 2 PHONE #S, 3 QUICK FACTS, 4 HISTORY
+    TwipsRect place;
+    double points; // 0: the window's font
+};
+
+constexpr FieldPlace kFields[] = {
+    {ContactField::FirstName, "FirstName", 0, {240, 480, 3105, 375}, 12},
+    {ContactField::LastName, "LastName", 0, {3600, 480, 3120, 360}, 12},
+    {ContactField::TitleName, "TitleName", 0, {240, 1290, 3060, 300}, 0},
+    {ContactField::CompanyName, "CompanyName", 0, {3600, 1230, 3105, 360}, 9.75},
+    {ContactField::StreetName, "StreetName", 1, {150, 450, 2340, 240}, 0},
+    {ContactField::SuiteName, "SuiteName", 1, {2850, 450, 1740, 225}, 0},
+    {ContactField::CityName, "CityName", 1, {135, 1035, 2340, 225}, 0},
+    {ContactField::StateName, "StateName", 1, {2550, 1035, 375, 225}, 0},
+    {ContactField::ZipCode, "ZipCode", 1, {3000, 1035, 1560, 225}, 0},
+    {ContactField::OfficePhone, "OfficePhone", 2, {300, 360, 1695, 300}, 12},
+    {ContactField::FaxPhone, "FaxPhone", 2, {720, 750, 1470, 240}, 0},
+    {ContactField::HomePhone, "HomePhone", 2, {735, 1080, 1440, 240}, 0},
+    {ContactField::ModemPhone, "ModemPhone", 2, {750, 1425, 1425, 240}, 0},
+    {ContactField::Fact1, "Fact1", 3, {210, 195, 1965, 225}, 0},
+    {ContactField::Fact2, "Fact2", 3, {2400, 195, 2055, 240}, 0},
+    {ContactField::Fact3, "Fact3", 3, {4650, 195, 1950, 225}, 0},
+    {ContactField::NextDate, "NextDate", 4, {2310, 585, 1155, 300}, 0},
+    {ContactField::PurposeName, "PurposeName", 4, {3615, 585, 3060, 300}, 0},
+};
+
+// The order the arrow keys move along (NextDate and PurposeName are not on it).
+constexpr ContactField kChain[] = {
+    ContactField::FirstName,   ContactField::LastName,  ContactField::TitleName, ContactField::CompanyName,
+    ContactField::OfficePhone, ContactField::FaxPhone,  ContactField::HomePhone, ContactField::ModemPhone,
+    ContactField::StreetName,  ContactField::SuiteName, ContactField::CityName,  ContactField::StateName,
+    ContactField::ZipCode,     ContactField::Fact1,     ContactField::Fact2,     ContactField::Fact3,
+};
+
+struct LabelPlace {
+    int panel;
+    TwipsRect place;
+    const char* caption;
+};
+
+constexpr LabelPlace kLabels[] = {
+    {0, {240, 240, 1000, 225}, "First "},        {0, {3600, 240, 1000, 225}, "Last "},
+    {0, {240, 1050, 1000, 225}, "Title"},        {0, {3600, 990, 1000, 225}, "Company"},
+    {1, {150, 225, 1500, 225}, "Street"},        {1, {2850, 225, 1740, 225}, "P.O. Box/Apt/Suite"},
+    {1, {135, 810, 1500, 225}, "City"},          {1, {2550, 810, 1500, 225}, "State   Zip"},
+    {2, {300, 165, 1000, 195}, "Office "},       {2, {120, 750, 585, 240}, "Fax"},
+    {2, {120, 1080, 600, 240}, "Home "},         {2, {120, 1425, 615, 240}, "Other"},
+    {4, {2310, 345, 1155, 225}, "Next Contact"}, {4, {3615, 345, 1500, 225}, "Purpose"},
+};
+
+QPixmap icon(const QString& name) {
+    return QPixmap(QStringLiteral(":/icons/%1.png").arg(name));
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const TwipsRect& place, const QString& caption) {
+    auto* made = ControlFactory::make<QPushButton>(parent, name, place, caption);
+    made->setAutoDefault(false);
+    return made;
+}
+
+} // namespace
+
+ContactTrackerWindow::ContactTrackerWindow(QWidget* parent) : ModuleWindow(parent) {
+    setObjectName(QStringLiteral("TRacker"));
+    setWindowTitle(QStringLiteral("Contact Tracker"));
+    setWindowIcon(icon(QStringLiteral("quillo")));
+    ControlColors::setBackColor(*this, kLightGray);
+    setMinimumSize(twipsToPixels(9600), twipsToPixels(6900));
+    buildPanels();
+    buildFields();
+    buildButtons();
+    buildIcons();
+}
+
+void ContactTrackerWindow::buildPanels() {
+    auto panel = [this](const char* name, const TwipsRect& place) {
+        auto* made = ControlFactory::make<PictureBox>(this, QLatin1String(name), place);
+        made->setBackColor(standardColor(kLightGray));
+        return made;
+    };
+    Picture3 = panel("Picture3", {75, 105, 6900, 1785});
+    Picture4 = panel("Picture4", {60, 2025, 4680, 1380});
+    Picture5 = panel("Picture5", {7125, 120, 2340, 1770});
+    Picture6 = panel("Picture6", {75, 3495, 6885, 585});
+    Picture1 = panel("Picture1", {75, 4170, 6885, 2655});
+    Picture7 = panel("Picture7", {7110, 2925, 2355, 3900});
+    Picture8 = panel("Picture8", {7110, 2160, 2370, 660});
+
+    historypic = new AddHistoryPanel(this);
+    placeByTwips(*historypic, 60, 3465, 6885, 3345);
+    historypic->hide();
+    connect(historypic, &AddHistoryPanel::saveAndExit, this, &ContactTrackerWindow::exitss_Click);
+
+    TrackPic = new PrintingOptionsPanel(this, [this] { return selectedContact(); });
+    placeByTwips(*TrackPic, 7095, 135, 2385, 2655);
+    TrackPic->hide();
+    connect(TrackPic, &PrintingOptionsPanel::closed, this, [this] {
+        Picture5->show();
+        Picture8->show();
+        fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
+    });
+
+    histView =
+        ControlFactory::make<QPlainTextEdit>(Picture1, QStringLiteral("histView"), {195, 990, 6540, 1560});
+    histView->setFrameShape(QFrame::NoFrame);
+    histView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    histView->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    bycompany = button(Picture7, QStringLiteral("bycompany"), {240, 225, 1860, 285}, kByCompany);
+    connect(bycompany, &QPushButton::clicked, this, &ContactTrackerWindow::bycompany_Click);
+    NameList =
+        ControlFactory::make<QListWidget>(Picture7, QStringLiteral("NameList"), {240, 600, 1890, 3150});
+    NameList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is one line of one font: the list need not measure thousands of them one by one.
+    NameList->setUniformItemSizes(true);
+    // Every change of the selection shows the contact, by mouse or arrow keys; a click on the line
+    // already selected shows it afresh, as stored.
+    connect(NameList, &QListWidget::itemSelectionChanged, this, &ContactTrackerWindow::NameList_Click);
+    connect(NameList, &QListWidget::itemClicked, this, &ContactTrackerWindow::NameList_Click);
+    connect(NameList, &QListWidget::itemDoubleClicked, this, &ContactTrackerWindow::NameList_Click);
+}
+
+void ContactTrackerWindow::buildFields() {
+    const std::array<QWidget*, 5> panels = {Picture3, Picture4, Picture5, Picture6, Picture1};
+    for (const LabelPlace& label : kLabels) {
+        auto* made = ControlFactory::make<QLabel>(panels[std::size_t(label.panel)], QString(), label.place,
+                                                  QString::fromLatin1(label.caption));
+        if (label.panel == 2 && label.place.top < 360) {
+            QFont small = made->font();
+            small.setPointSizeF(7.5);
+            made->setFont(small);
+        }
+    }
+    for (const FieldPlace& spec : kFields) {
+        auto* box = new ContactFieldBox(spec.field, panels[std::size_t(spec.panel)]);
+        box->setObjectName(QLatin1String(spec.name));
+        placeByTwips(*box, spec.place);
+        if (spec.points > 0) {
+            QFont font = box->font();
+            font.setPointSizeF(spec.points);
+            box->setFont(font);
+        }
+        box->setBackColor(kLightGray);
+        connect(box, &EntryBox::gotFocus, box, [box] { box->setBackColor(kLightCyan); });
+        connect(box, &EntryBox::lostFocus, box, [box] { box->setBackColor(kLightGray); });
+        connect(box, &EntryBox::keyDown, this,
+                [this, field = spec.field](int key) { moveAlongChain(field, key); });
+        fields_[std::size_t(spec.field)] = box;
+    }
+    ContactFieldBox* nextDate = fieldBox(ContactField::NextDate);
+    connect(nextDate, &EntryBox::lostFocus, this, [this, nextDate] {
+        // The date check: a date that is refused is not left in the box.
+        if (NextDateText::toDayNumber(nextDate->text()))
+            return;
+        dialogs().messageBox(NextDateText::kRefusedMessage);
+        nextDate->clear();
+        nextDate->setFocus(Qt::OtherFocusReason);
+    });
+
+    QWidget* previous = nullptr;
+    auto chainTab = [&previous](QWidget* next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (ContactField field : kChain)
+        chainTab(fieldBox(field));
+    chainTab(fieldBox(ContactField::NextDate));
+    chainTab(fieldBox(ContactField::PurposeName));
+}
+
+void ContactTrackerWindow::buildButtons() {
+    struct Spec {
+        QWidget* on;
+        const char* name;
+        TwipsRect place;
+        const char* caption;
+        void (ContactTrackerWindow::*onClick)();
+    };
+    using W = ContactTrackerWindow;
+    const Spec buttons[] = {
+        {this, "AddButton", {4845, 2115, 915, 450}, "&Add New", &W::AddButton_Click},
+        {this, "DeleteButton", {5745, 2115, 615, 450}, "D&el.", &W::DeleteButton_Click},
+        {this, "helps", {6345, 2115, 615, 300}, "&Help", &W::helps_Click},
+        {this, "ToCal", {6345, 2400, 615, 300}, "&Cal.", &W::ToCal_Click},
+        {this, "savea", {4845, 2550, 915, 450}, "&Update", &W::savea_Click},
+        {this, "SaveButton", {5745, 2550, 615, 450}, "&Blank", &W::SaveButton_Click},
+        {this, "PrintLabel", {6345, 2685, 615, 315}, "&Print ", &W::PrintLabel_Click},
+        {this, "Strategizer", {4845, 2985, 915, 435}, "S&trategy", &W::Strategizer_Click},
+        {this, "ToClip", {5745, 2985, 1215, 435}, "T&o Clipboard", &W::ToClip_Click},
+        {Picture1, "viewhistory", {660, 225, 885, 300}, "&View Hist.", &W::viewhistory_Click},
+        {Picture1, "PrintHistory", {1575, 225, 690, 300}, "P&rint", &W::PrintHistory_Click},
+        {Picture1, "addhistory", {660, 585, 885, 300}, "A&dd Hist.", &W::addhistory_Click},
+        {Picture1, "Command3", {1575, 585, 690, 300}, "C&lear", &W::Command3_Click},
+        {Picture8, "Command1", {60, 90, 615, 480}, "Da&y ", &W::Command1_Click},
+    };
+    for (const Spec& spec : buttons)
+        connect(button(spec.on, QLatin1String(spec.name), spec.place, QString::fromLatin1(spec.caption)),
+                &QPushButton::clicked, this, spec.onClick);
+}
+
+void ContactTrackerWindow::buildIcons() {
+    auto hidden = [this](const char* name, const char* image) {
+        auto* box = new PictureBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setPicture(icon(QLatin1String(image)));
+        box->hide();
+        return box;
+    };
+    const PictureBox* apcaldn = hidden("apcaldn", "apcal-sunken");
+    const PictureBox* apcalup = hidden("apcalup", "apcal-raised");
+    // As in the Day Planner, projup holds the Project Planner's pressed look.
+    const PictureBox* projup = hidden("projup", "proj-sunken");
+    const PictureBox* projdn = hidden("projdn", "proj-raised");
+    const PictureBox* notedn = hidden("notedn", "note-sunken");
+    const PictureBox* noteup = hidden("noteup", "note-raised");
+    const PictureBox* phonedn = hidden("phonedn", "phone-sunken");
+    const PictureBox* phoneup = hidden("phoneup", "phone-raised");
+
+    auto makeIcon = [this](QWidget* on, const char* name, const TwipsRect& place, const PictureBox* pressed,
+                           const PictureBox* released, const char* tip,
+                           void (ContactTrackerWindow::*onClick)()) {
+        auto* box = ControlFactory::make<PictureBox>(on, QLatin1String(name), place);
+        box->setPressedLooks(pressed, released);
+        box->setToolTip(QLatin1String(tip));
+        connect(box, &PictureBox::clicked, this, onClick);
+        return box;
+    };
+    ToApCal = makeIcon(Picture8, "ToApCal", {720, 90, 495, 480}, apcaldn, apcalup, "Appointment Calendar",
+                       &ContactTrackerWindow::ToApCal_Click);
+    ToProjPlan = makeIcon(Picture8, "ToProjPlan", {1260, 90, 495, 480}, projup, projdn, "Project Planner",
+                          &ContactTrackerWindow::ToProjPlan_Click);
+    ToReminder = makeIcon(Picture8, "ToReminder", {1800, 90, 540, 510}, notedn, noteup, "Quick Notes",
+                          &ContactTrackerWindow::ToReminder_Click);
+    ToCalls = makeIcon(Picture1, "ToCalls", {105, 225, 525, 510}, phonedn, phoneup, "Calls planned for today",
+                       &ContactTrackerWindow::ToCalls_Click);
+}
+
+ContactTrackerWindow::Load ContactTrackerWindow::Form_Load() {
+    HourglassGuard hourglass;
+    bool failed = false;
+    if (const FileResult opened = ContactFile::ensureExists(); !opened) {
+        logFileError(QStringLiteral("Opening ") + ContactFile::kFileName, opened.error);
+        failed = true;
+    }
+    const ContactIndex::Filled filled = FillIndex();
+    if (!filled.status) {
+        failed = true;
+    } else if (filled.damaged) {
+        logFileError(QStringLiteral("Reading ") + ContactFile::kFileName,
+                     QStringLiteral("its length is not a whole number of records"));
+        failed = true;
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+    drawDecoration();
+    fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
+    // Once the window is up with the contacts that could be read, and the hourglass is gone.
+    if (failed)
+        QTimer::singleShot(0, this, [] { ShowLoadError(); });
+    return Load::GoOn;
+}
+
+void ContactTrackerWindow::drawDecoration() {
+    const QColor blue(0, 0, 255);
+    historypic->drawFrames();
+    const std::pair<PictureBox*, const char*> captions[] = {
+        {Picture1, "HISTORY"}, {Picture7, "INDEX"},    {Picture3, "NAME"},
+        {Picture4, "ADDRESS"}, {Picture5, "PHONE #S"}, {Picture6, "QUICK FACTS"},
+    };
+    for (const auto& [panel, caption] : captions) {
+        PersistentDrawing persistent(*panel);
+        FrameWithCaption(*panel, QLatin1String(caption), kAlignCentre, blue, kInsetEffect);
+        for (ContactFieldBox* box : fields_) {
+            if (box->parentWidget() == panel)
+                FrameControl(*box, *panel, kSingleRing);
+        }
+        if (panel == Picture1)
+            FrameControl(*histView, *panel, kSingleRing);
+    }
+    TrackPic->drawFrame();
+}
+
+ContactIndex::Filled ContactTrackerWindow::FillIndex() {
+    const ContactIndex::Filled filled = ContactIndex::fill(mode_);
+    if (!filled.status)
+        logFileError(QStringLiteral("Filling the index from ") + ContactFile::kFileName, filled.status.error);
+    const QSignalBlocker quiet(NameList);
+    NameList->clear();
+    QStringList texts;
+    texts.reserve(filled.lines.size());
+    indexRecords_.clear();
+    indexRecords_.reserve(filled.lines.size());
+    for (const ContactIndex::Line& line : filled.lines) {
+        texts << line.text;
+        indexRecords_ << line.recordNumber;
+    }
+    NameList->addItems(texts);
+    NameList->setCurrentRow(-1);
+    NameList->clearSelection();
+    return filled;
+}
+
+int ContactTrackerWindow::selectedContact() const {
+    return NameList->selectedItems().isEmpty() ? 0 : shownRecord_;
+}
+
+void ContactTrackerWindow::NameList_Click() {
+    const QList<QListWidgetItem*> selected = NameList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = NameList->row(selected.front());
+    if (row >= 0 && row < indexRecords_.size())
+        showContact(indexRecords_[row]);
+}
+
+void ContactTrackerWindow::showContact(int recordNumber) {
+    histView->clear();
+    fieldBox(ContactField::NextDate)->clear();
+    const ContactFile::Record read = ContactFile::read(recordNumber);
+    if (!read.status) {
+        logFileError(QStringLiteral("Reading a contact from ") + ContactFile::kFileName, read.status.error);
+        shownRecord_ = 0;
+        ShowLoadError();
+        return;
+    }
+    shownRecord_ = recordNumber;
+    shownFirstName_ = read.record.firstName;
+    shownLastName_ = read.record.lastName;
+    const ContactForm form = ContactForm::fromRecord(read.record);
+    for (int i = 0; i < kContactFieldCount; ++i)
+        fields_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
+}
+
+void ContactTrackerWindow::emptyBoxes() {
+    for (ContactFieldBox* box : fields_)
+        box->clear();
+}
+
+ContactForm ContactTrackerWindow::typedForm() const {
+    ContactForm form;
+    for (int i = 0; i < kContactFieldCount; ++i)
+        form.boxes[std::size_t(i)] = fields_[std::size_t(i)]->text();
+    return form;
+}
+
+QString ContactTrackerWindow::shownKey() const {
+    return HistoryFile::keyFor(shownFirstName_, shownLastName_);
+}
+
+void ContactTrackerWindow::moveAlongChain(ContactField from, int key) {
+    if (key != Qt::Key_Down && key != Qt::Key_Up)
+        return;
+    const auto* at = std::find(std::begin(kChain), std::end(kChain), from);
+    if (at == std::end(kChain))
+        return;
+    if (key == Qt::Key_Down && at + 1 != std::end(kChain))
+        fieldBox(*(at + 1))->setFocus(Qt::TabFocusReason);
+    else if (key == Qt::Key_Up && at != std::begin(kChain))
+        fieldBox(*(at - 1))->setFocus(Qt::BacktabFocusReason);
+}
+
+bool ContactTrackerWindow::reportWrite(const QString& what, const ContactFile::Written& written) {
+    if (!written.setAsideAs.isEmpty())
+        dialogs().messageBox(ContactFile::setAsideMessage(written.setAsideAs));
+    if (!written.status) {
+        logFileError(what, written.status.error);
+        ShowSaveError();
+        return false;
+    }
+    return true;
+}
+
+void ContactTrackerWindow::bycompany_Click() {
+    if (NameList->selectedItems().isEmpty()) {
+        dialogs().messageBox(kToggleNotSelected);
+        return;
+    }
+    mode_ = mode_ == ContactIndex::Mode::ByName ? ContactIndex::Mode::ByCompany : ContactIndex::Mode::ByName;
+    bycompany->setText(mode_ == ContactIndex::Mode::ByName ? kByCompany : kByName);
+    FillIndex();
+}
+
+void ContactTrackerWindow::AddButton_Click() {
+    ContactFieldBox* first = fieldBox(ContactField::FirstName);
+    if (first->text().trimmed().isEmpty() && fieldBox(ContactField::LastName)->text().trimmed().isEmpty()) {
+        first->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const std::optional<ContactRecord> record = typedForm().toRecord();
+    if (!record) {
+        dialogs().messageBox(NextDateText::kRefusedMessage);
+        fieldBox(ContactField::NextDate)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ContactFile::Written written;
+    {
+        HourglassGuard hourglass;
+        written = ContactFile::add(*record);
+    }
+    if (!reportWrite(QStringLiteral("Adding a contact to ") + ContactFile::kFileName, written))
+        return;
+    FillIndex();
+    emptyBoxes();
+    first->setFocus(Qt::OtherFocusReason);
+}
+
+void ContactTrackerWindow::savea_Click() {
+    const int shown = selectedContact();
+    if (shown <= 0) {
+        dialogs().messageBox(kUpdateNotSelected);
+        return;
+    }
+    const std::optional<ContactRecord> record = typedForm().toRecord(shown);
+    if (!record) {
+        dialogs().messageBox(NextDateText::kRefusedMessage);
+        fieldBox(ContactField::NextDate)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ContactFile::Written written;
+    {
+        HourglassGuard hourglass;
+        written = ContactFile::update(shown, *record);
+    }
+    if (!reportWrite(QStringLiteral("Updating record %1 of ").arg(shown) + ContactFile::kFileName, written))
+        return;
+    FillIndex();
+}
+
+void ContactTrackerWindow::SaveButton_Click() {
+    emptyBoxes();
+    fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
+    if (!NameList->selectedItems().isEmpty()) {
+        FillIndex();
+        fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ContactTrackerWindow::askAndClearHistory(const QString& key) {
+    if (dialogs().messageBox(kClearQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
+        return;
+    HistoryFile::Cleared cleared;
+    {
+        HourglassGuard hourglass;
+        cleared = HistoryFile::clear(key);
+    }
+    if (!cleared.status) {
+        logFileError(QStringLiteral("Clearing a history in ") + HistoryFile::kFileName, cleared.status.error);
+        ShowLoadError();
+        ShowSaveError();
+    }
+}
+
+void ContactTrackerWindow::DeleteButton_Click() {
+    const int shown = selectedContact();
+    if (shown <= 0) {
+        dialogs().messageBox(kDeleteNotSelected);
+        return;
+    }
+    const QString key = shownKey();
+    ContactFile::Written written;
+    {
+        HourglassGuard hourglass;
+        const QSignalBlocker quiet(NameList);
+        const int row = NameList->row(NameList->selectedItems().front());
+        delete NameList->takeItem(row);
+        indexRecords_.removeAt(row);
+        NameList->clearSelection();
+        written = ContactFile::remove(shown);
+    }
+    if (!reportWrite(QStringLiteral("Deleting record %1 of ").arg(shown) + ContactFile::kFileName, written)) {
+        FillIndex();
+        return;
+    }
+    askAndClearHistory(key);
+    FillIndex();
+    fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
+    histView->clear();
+}
+
+void ContactTrackerWindow::addhistory_Click() {
+    if (selectedContact() <= 0) {
+        dialogs().messageBox(kAddHistoryNotSelected);
+        return;
+    }
+    Picture6->hide();
+    Picture1->hide();
+    historypic->show();
+    historypic->raise();
+    historyKey_ = shownKey();
+    historypic->open(ContactRecord::withoutTrailingSpaces(shownFirstName_) + QLatin1Char(' ') +
+                         shownLastName_,
+                     clock().now());
+}
+
+void ContactTrackerWindow::exitss_Click() {
+    Picture6->show();
+    Picture1->show();
+    historypic->hide();
+    const QString entry = historypic->entry();
+    if (entry.isEmpty())
+        return;
+    const FileResult appended = HistoryFile::append(historyKey_, entry, clock().now());
+    if (!appended) {
+        logFileError(QStringLiteral("Appending to ") + HistoryFile::kFileName, appended.error);
+        ShowSaveError();
+    }
+}
+
+namespace {
+
+// The shown contact's history; nullopt when it cannot be read (already reported). Damage is
+// reported as well, and the whole entries still come back.
+std::optional<QList<HistoryEntry>> readHistory(const QString& key) {
+    HistoryFile::Entries read;
+    {
+        HourglassGuard hourglass;
+        read = HistoryFile::historyOf(key);
+    }
+    if (!read.status || read.damaged) {
+        logFileError(QStringLiteral("Reading ") + HistoryFile::kFileName,
+                     read.status ? QStringLiteral("lines that are no whole entry") : read.status.error);
+        ShowLoadError();
+    }
+    if (!read.status)
+        return std::nullopt;
+    return read.entries;
+}
+
+} // namespace
+
+void ContactTrackerWindow::viewhistory_Click() {
+    if (selectedContact() <= 0) {
+        dialogs().messageBox(kViewHistoryNotSelected);
+        return;
+    }
+    if (const auto entries = readHistory(shownKey()))
+        histView->setPlainText(
+            HistoryTexts::view(*entries).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void ContactTrackerWindow::PrintHistory_Click() {
+    if (selectedContact() <= 0) {
+        dialogs().messageBox(kViewHistoryNotSelected);
+        return;
+    }
+    if (const auto entries = readHistory(shownKey())) {
+        HourglassGuard hourglass;
+        ContactPrintout::history(printer(), HistoryTexts::view(*entries));
+    }
+}
+
+void ContactTrackerWindow::Strategizer_Click() {
+    if (selectedContact() <= 0) {
+        dialogs().messageBox(kViewHistoryNotSelected);
+        return;
+    }
+    if (const auto entries = readHistory(shownKey()))
+        dialogs().messageBox(HistoryTexts::summary(*entries, clock().today()));
+}
+
+void ContactTrackerWindow::Command3_Click() {
+    if (selectedContact() <= 0) {
+        dialogs().messageBox(kClearNotSelected);
+        return;
+    }
+    askAndClearHistory(shownKey());
+    histView->clear();
+}
+
+void ContactTrackerWindow::ToClip_Click() {
+    const int shown = selectedContact();
+    if (shown <= 0) {
+        dialogs().messageBox(kClipNotSelected);
+        return;
+    }
+    const ContactFile::Record read = ContactFile::read(shown);
+    if (!read.status) {
+        logFileError(QStringLiteral("Reading a contact from ") + ContactFile::kFileName, read.status.error);
+        ShowLoadError();
+        return;
+    }
+    clipboard().setText(AddressBlock::text(read.record));
+}
+
+void ContactTrackerWindow::PrintLabel_Click() {
+    Picture5->hide();
+    Picture8->hide();
+    TrackPic->show();
+    TrackPic->raise();
+}
+
+void ContactTrackerWindow::helps_Click() {
+    const QList<ContactTrackerHelp::Topic> topics = ContactTrackerHelp::topics();
+    for (qsizetype i = 0; i < kHelpEntries; ++i) {
+        HelpTitles[std::size_t(i)] = i < topics.size() ? topics[i].title : QString();
+        HelpTexts[std::size_t(i)] = i < topics.size() ? topics[i].text : QString();
+    }
+    HelpCount = qint16(topics.size() - 1);
+    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>()) {
+        viewer->setCaption(ContactTrackerHelp::kCaption);
+        viewer->howtoButton_Click();
+    }
+    WindowRegistry::show<HelpViewer>(Showing::Modal);
+}
+
+void ContactTrackerWindow::Command1_Click() {
+    WindowRegistry::unload(this);
+}
+
+void ContactTrackerWindow::ToApCal_Click() {
+    // Through the Day Planner where it is open, so that today's schedule reaches the calendar as
+    // it does from there.
+    if (DayPlannerWindow* planner = WindowRegistry::loaded<DayPlannerWindow>()) {
+        planner->calen_Click();
+    } else {
+        HourglassGuard hourglass;
+        WindowRegistry::show<CalendarWindow>(Showing::Maximized);
+    }
+    WindowRegistry::unload(this);
+}
+
+void ContactTrackerWindow::ToProjPlan_Click() {
+    // The tracker saves and closes before the Project Planner opens; a failed save keeps it here.
+    if (!WindowRegistry::unload(this))
+        return;
+    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
+}
+
+void ContactTrackerWindow::ToReminder_Click() {
+    HourglassGuard hourglass;
+    WindowRegistry::show<QuickNotesWindow>(Showing::Modeless);
+}
+
+void ContactTrackerWindow::ToCalls_Click() {
+    WindowRegistry::show<TodayCallsWindow>(Showing::Modeless);
+}
+
+void ContactTrackerWindow::ToCal_Click() {
+    HourglassGuard hourglass;
+    WindowRegistry::show<QuickCalendarWindow>(Showing::Modeless);
+}
+
+} // namespace quillo

@@ -1,0 +1,25 @@
+#include "contacts/TodayCallsWindow.h"
+
+#include "app/WindowRegistry.h"
+#include "common/DateTexts.h"
+#include "common/DayNumber.h"
+#include "dayplanner/DayPlannerWindow.h"
+#include "platform/Platform.h"
+
+namespace quillo {
+
+TodayCallsWindow::TodayCallsWindow(QWidget* parent) : CallsPlannedWindow(CallsPlanned::List::Today, parent) {
+    setObjectName(QStringLiteral("remCalls"));
+}
+
+int TodayCallsWindow::dayCompared() const {
+    return DayNumber::fromDate(clock().today());
+}
+
+QString TodayCallsWindow::filledTitle() const {
+    // The date bar's caption; the same words when the list is opened without the Day Planner.
+    const DayPlannerWindow* planner = WindowRegistry::loaded<DayPlannerWindow>();
+    return CallsPlanned::todayTitle(planner ? planner->dateCaption() : DateTexts::longDate(clock().today()));
+}
+
+} // namespace quillo
