@@ -4,8 +4,10 @@
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
 #include "contacts/ContactTrackerWindow.h"
+#include "contacts/TodayCallsWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/NoteTextBox.h"
+#include "notes/QuickNotesWindow.h"
 #include "projects/ProjectDetailPage.h"
 #include "projects/ProjectFile.h"
 #include "projects/ProjectListPage.h"
@@ -96,6 +98,7 @@ private slots:
     void failedSaveKeepsTheWindowOpen();
     void visitingLeavesTheFileAsItWas_data();
     void visitingLeavesTheFileAsItWas();
+    void callsAndNotesOpenBesideIt();
     void theOtherModulesOpenTheProjectPlanner_data();
     void theOtherModulesOpenTheProjectPlanner();
 
@@ -580,6 +583,16 @@ void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas() {
     QCOMPARE(f_->dir.read(kFile), file);
     QVERIFY(window->close());
     QCOMPARE(f_->dir.read(kFile), file);
+}
+
+void tst_ProjectPlannerWindow::callsAndNotesOpenBesideIt() {
+    auto window = open();
+    window->openProject(0);
+    QTest::mouseClick(c<PictureBox>("ToCalls"), Qt::LeftButton);
+    QTest::mouseClick(c<PictureBox>("ToReminders"), Qt::LeftButton);
+    QVERIFY(WindowRegistry::loaded<TodayCallsWindow>() && WindowRegistry::loaded<QuickNotesWindow>());
+    QVERIFY(WindowRegistry::loaded<ProjectPlannerWindow>());
+    QVERIFY(f_->platform.dialogs.shown.isEmpty());
 }
 
 void tst_ProjectPlannerWindow::theOtherModulesOpenTheProjectPlanner_data() {
