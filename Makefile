@@ -3,7 +3,6 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 ASAN_ALL_DIR ?= build-asan-all
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/quillo-planner
 # Extra CMake options for build/, e.g. CMAKE_ARGS=-DQUILLO_WERROR=ON (what CI uses).
 CMAKE_ARGS ?=
 SANITIZED = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_SANITIZE=ON -DQUILLO_BUILD_BENCH=OFF
@@ -24,8 +23,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: setup build
-	mkdir -p "$(DATA_DIR)"
-	cd "$(DATA_DIR)" && exec "$(CURDIR)/$(BUILD_DIR)/quillo"
+	exec "$(CURDIR)/$(BUILD_DIR)/quillo" --user-data
 
 test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
