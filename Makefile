@@ -9,7 +9,10 @@ SANITIZED = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_SANITIZE=ON -DQUILLO_BUIL
 # Qt keeps a few objects alive to the process's end; the sanitizers report real faults only.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all setup configure build run test bench fuzz clean format format-check test-asan test-asan-all
+PREFIX ?= /usr/local
+
+.PHONY: all setup configure build run test bench fuzz clean format format-check test-asan test-asan-all \
+        install package
 
 all: build
 
@@ -24,6 +27,15 @@ build: configure
 
 run: setup build
 	exec "$(CURDIR)/$(BUILD_DIR)/quillo" --user-data
+
+# The program, its menu entry, icon, AppStream file, man page and manual under PREFIX (DESTDIR is
+# honoured, as usual).
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# A Debian package in build/ (quillo-planner_VERSION_ARCH.deb) for `apt install ./file.deb`.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
