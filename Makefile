@@ -54,7 +54,7 @@ test-asan-all: setup
 	cd $(ASAN_ALL_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: setup build
-	for b in store project contacts; do $(BUILD_DIR)/bench/$${b}_bench || exit 1; done
+	for b in store project contacts cli; do $(BUILD_DIR)/bench/$${b}_bench || exit 1; done
 
 # Each fuzz target of fuzz/ for FUZZ_SECONDS (in build-fuzz/, built with clang).
 FUZZ_SECONDS ?= 60

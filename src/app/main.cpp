@@ -1,15 +1,16 @@
-#include "app/TitleWindow.h"
-#include "app/WindowRegistry.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandRunner.h"
-#include "dayplanner/ManualLocator.h"
-#include "platform/QtPlatform.h"
 #include "platform/SystemClock.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -36,6 +37,17 @@ int runCommand(int argc, char* argv[]) {
     return quillo::CommandRunner::run(line, quillo::SystemClock().now(), out, err);
 }
 
+// The windows program: beside this one in a build folder, in libexec once installed.
+QByteArray windowsProgram() {
+    const QString dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    for (const QString& candidate :
+         {dir + QStringLiteral("/quillo-windows"), dir + QStringLiteral("/../" QUILLO_INSTALLED_WINDOWS)}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QFile::encodeName(candidate);
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,16 +62,13 @@ int main(int argc, char* argv[]) {
             return quillo::CommandRunner::kFailed;
         }
     }
-
-    QApplication app(argc, argv);
-
-    quillo::QtPlatform platform;
-    platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
-                                                            quillo::ManualLocator::path());
-
-    // The title shows the Day Planner after five seconds; the Day Planner ends the program.
-    quillo::WindowRegistry::show<quillo::TitleWindow>();
-    const int status = app.exec();
-    quillo::WindowRegistry::destroyAll();
-    return status;
+    // The windows replace this process: same process, same working directory, same environment.
+    const QByteArray program = windowsProgram();
+    if (!program.isEmpty()) {
+        char* windowsArgv[] = {argv[0], nullptr};
+        execv(program.constData(), windowsArgv);
+    }
+    std::fprintf(stderr, "quillo: cannot start the planner's windows (%s): %s\n",
+                 program.isEmpty() ? "quillo-windows not found" : program.constData(), std::strerror(errno));
+    return quillo::CommandRunner::kFailed;
 }

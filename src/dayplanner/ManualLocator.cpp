@@ -10,7 +10,9 @@ const QString ManualLocator::kFileName = QStringLiteral("manual.html");
 
 QString ManualLocator::path() {
     const QString programDir = QCoreApplication::applicationDirPath();
+    // Installed, the windows program lives in libexec/quillo-planner/.
     return path({programDir, programDir + QStringLiteral("/../" QUILLO_INSTALLED_DOCS_DIR),
+                 programDir + QStringLiteral("/../../" QUILLO_INSTALLED_DOCS_DIR),
                  QStringLiteral(QUILLO_DOCS_DIR)});
 }
 

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$STAGE" cmake --install "$BUILD" --prefix /usr >/dev/null
 root="$STAGE/usr"
-for f in bin/quillo \
+for f in bin/quillo libexec/quillo-planner/quillo-windows \
          share/applications/org.quilloplanner.QuilloPlanner.desktop \
          share/metainfo/org.quilloplanner.QuilloPlanner.metainfo.xml \
          share/icons/hicolor/48x48/apps/quillo-planner.png \
