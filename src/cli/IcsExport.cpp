@@ -2,6 +2,7 @@
 
 #include "calendar/DaySlots.h"
 #include "cli/AppointmentSnapshot.h"
+#include "cli/OutputText.h"
 #include "common/DayNumber.h"
 
 #include <QIODevice>
@@ -61,7 +62,9 @@ Component event(int day, int slot, const QString& text, const icaltimetype& stam
         icalcomponent_add_property(ev.get(), icalproperty_new_dtstart(dateOf(date)));
         icalcomponent_add_property(ev.get(), icalproperty_new_dtend(dateOf(date.addDays(1))));
     }
-    icalcomponent_add_property(ev.get(), icalproperty_new_summary(text.toUtf8().constData()));
+    // iCalendar text holds no control characters; a hand-edited journal line might.
+    icalcomponent_add_property(ev.get(),
+                               icalproperty_new_summary(OutputText::oneLine(text).toUtf8().constData()));
     return ev;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/VCardWriter.h"
 
+#include "cli/OutputText.h"
 #include "common/DayNumber.h"
 #include "contacts/ContactRecord.h"
 
@@ -9,8 +10,10 @@ namespace {
 
 constexpr qsizetype kMaxLine = 75;
 
+// A field as the card shows it: no control characters (a damaged record may hold any byte), no
+// blanks around it.
 QString field(const ContactRecord& contact, ContactField f) {
-    return contact.trimmed(f).trimmed();
+    return OutputText::oneLine(contact.trimmed(f)).trimmed();
 }
 
 // The components of a structured value, each escaped, joined by semicolons.

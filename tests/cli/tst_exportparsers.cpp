@@ -78,6 +78,7 @@ private slots:
                       .line(kDay, 0, "Dentist")
                       .raw(QByteArray::number(day) + ",12,\"" + kAwkward1252 + "\"\r\n")
                       .line(kDay, 29, kLong)
+                      .raw(QByteArray::number(day) + ",5,\"Tab\there\x01!\"\r\n") // a hand-edited line
                       .line(kDay, 32, "Take the pills")
                       .line(kDay.addDays(1), 3, "Gone")
                       .line(kDay.addDays(1), 3, "")); // emptied: no event
@@ -85,6 +86,7 @@ private slots:
         const QString uid = QStringLiteral("%1-%2@quillo-planner").arg(day);
         QCOMPARE(readBack("ics", dir.filePath(QStringLiteral("out.ics"))),
                  QStringList({uid.arg(0) + "\t2026-12-20T07:00:00\t2026-12-20T07:30:00\tDentist",
+                              uid.arg(5) + "\t2026-12-20T09:30:00\t2026-12-20T10:00:00\tTab here !",
                               uid.arg(12) + "\t2026-12-20T13:00:00\t2026-12-20T13:30:00\t" + flat(kAwkward),
                               uid.arg(29) + "\t2026-12-20T21:30:00\t2026-12-20T22:00:00\t" + flat(kLong),
                               uid.arg(32) + "\t2026-12-20\t2026-12-21\tTake the pills"}));
