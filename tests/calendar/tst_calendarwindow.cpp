@@ -125,7 +125,8 @@ void tst_CalendarWindow::opensOnTodayWithTodaysCopy() {
     TodaySlots[30] = "Wake";
     auto& calendar = open();
     QCOMPARE(calendar.objectName(), QString("schedule"));
-    QCOMPARE(calendar.windowTitle(), QString(" This is your Appointment Calendar for ... Sunday, Dec 20, 2026"));
+    QCOMPARE(calendar.windowTitle(),
+             QString(" This is your Appointment Calendar for ... Sunday, Dec 20, 2026"));
     QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
     QCOMPARE(slot(5)->text(), QString("Lunch"));
     QCOMPARE(slot(30)->text(), QString("Wake"));
