@@ -3,14 +3,16 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 ASAN_ALL_DIR ?= build-asan-all
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/quillo-planner
 # Extra CMake options for build/, e.g. CMAKE_ARGS=-DQUILLO_WERROR=ON (what CI uses).
 CMAKE_ARGS ?=
 SANITIZED = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_SANITIZE=ON -DQUILLO_BUILD_BENCH=OFF
 # Qt keeps a few objects alive to the process's end; the sanitizers report real faults only.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all setup configure build run test bench fuzz clean format format-check test-asan test-asan-all
+PREFIX ?= /usr/local
+
+.PHONY: all setup configure build run test bench fuzz clean format format-check test-asan test-asan-all \
+        install package
 
 all: build
 
@@ -24,8 +26,16 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: setup build
-	mkdir -p "$(DATA_DIR)"
-	cd "$(DATA_DIR)" && exec "$(CURDIR)/$(BUILD_DIR)/quillo"
+	exec "$(CURDIR)/$(BUILD_DIR)/quillo" --user-data
+
+# The program, its menu entry, icon, AppStream file, man page and manual under PREFIX (DESTDIR is
+# honoured, as usual).
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# A Debian package in build/ (quillo-planner_VERSION_ARCH.deb) for `apt install ./file.deb`.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -44,7 +54,7 @@ test-asan-all: setup
 	cd $(ASAN_ALL_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: setup build
-	for b in store calendar project contacts tracker; do $(BUILD_DIR)/bench/$${b}_bench || exit 1; done
+	for b in store calendar project contacts tracker cli; do $(BUILD_DIR)/bench/$${b}_bench || exit 1; done
 
 # Each fuzz target of fuzz/ for FUZZ_SECONDS (in build-fuzz/, built with clang).
 FUZZ_SECONDS ?= 60

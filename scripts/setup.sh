@@ -8,6 +8,9 @@ packages=(
     libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
+    libical-dev python3-icalendar python3-vobject
+    cups cups-bsd cups-filters desktop-file-utils appstream dpkg-dev
+    at-spi2-core python3-pyatspi dbus-x11
 )
 
 missing=()

@@ -1,21 +1,74 @@
-#include "app/TitleWindow.h"
-#include "app/WindowRegistry.h"
-#include "dayplanner/ManualLocator.h"
-#include "platform/QtPlatform.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandRunner.h"
+#include "platform/SystemClock.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The commands that open no window run on the core application alone, so they need no display.
+int runCommand(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const quillo::CommandLine line = quillo::CommandLine::parse(QCoreApplication::arguments());
+    QFile out, err;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly);
+    if (line.error.isEmpty() && !line.dataDir.isEmpty()) {
+        if (const quillo::FileResult entered = quillo::CommandRunner::enterDataDir(line.dataDir); !entered) {
+            quillo::CommandRunner::complain(err, entered.error);
+            return quillo::CommandRunner::kFailed;
+        }
+    }
+    return quillo::CommandRunner::run(line, quillo::SystemClock().now(), out, err);
+}
+
+// The windows program: beside this one in a build folder, in libexec once installed.
+QByteArray windowsProgram() {
+    const QString dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    for (const QString& candidate :
+         {dir + QStringLiteral("/quillo-windows"), dir + QStringLiteral("/../" QUILLO_INSTALLED_WINDOWS)}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QFile::encodeName(candidate);
+    }
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QUILLO"));
-
-    quillo::QtPlatform platform;
-    platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
-                                                            quillo::ManualLocator::path());
-
-    // The title shows the Day Planner after five seconds; the Day Planner ends the program.
-    quillo::WindowRegistry::show<quillo::TitleWindow>();
-    const int status = app.exec();
-    quillo::WindowRegistry::destroyAll();
-    return status;
+    QCoreApplication::setApplicationName(QStringLiteral("QUILLO"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+    const quillo::CommandLine line = quillo::CommandLine::parse(argumentsOf(argc, argv));
+    if (!line.opensWindows())
+        return runCommand(argc, argv);
+    if (!line.dataDir.isEmpty()) {
+        if (const quillo::FileResult entered = quillo::CommandRunner::enterDataDir(line.dataDir); !entered) {
+            std::fprintf(stderr, "quillo: %s\n", qPrintable(entered.error));
+            return quillo::CommandRunner::kFailed;
+        }
+    }
+    // The windows replace this process: same process, same working directory, same environment.
+    const QByteArray program = windowsProgram();
+    if (!program.isEmpty()) {
+        char* windowsArgv[] = {argv[0], nullptr};
+        execv(program.constData(), windowsArgv);
+    }
+    std::fprintf(stderr, "quillo: cannot start the planner's windows (%s): %s\n",
+                 program.isEmpty() ? "quillo-windows not found" : program.constData(), std::strerror(errno));
+    return quillo::CommandRunner::kFailed;
 }

@@ -1,14 +1,31 @@
 #include "common/PictureBox.h"
 
 #include "common/ColorTable.h"
+#include "common/PictureButtonAccessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace quillo {
 
 PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent), WidgetSurface(static_cast<QWidget&>(*this)), backColor_(standardColor(kLightGray)) {}
+    : QWidget(parent), WidgetSurface(static_cast<QWidget&>(*this)), backColor_(standardColor(kLightGray)) {
+    PictureButtonAccessible::install();
+}
+
+void PictureBox::actAsButton(const QString& accessibleName, const QKeySequence& shortcut) {
+    actsAsButton_ = true;
+    setAccessibleName(accessibleName);
+    if (shortcut.isEmpty())
+        return;
+    shortcut_ = shortcut;
+    auto* key = new QShortcut(shortcut, this);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, &PictureBox::clicked);
+    const QString keyText = shortcut.toString(QKeySequence::NativeText);
+    setToolTip(toolTip().isEmpty() ? keyText : QStringLiteral("%1 (%2)").arg(toolTip(), keyText));
+}
 
 void PictureBox::setBackColor(const QColor& color) {
     backColor_ = color;

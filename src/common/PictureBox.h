@@ -3,6 +3,7 @@
 #include "common/WidgetSurface.h"
 
 #include <QColor>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QWidget>
 
@@ -27,6 +28,13 @@ public:
     // held on it and that of `released` otherwise (both usually hidden picture boxes of the window).
     void setPressedLooks(const PictureBox* pressed, const PictureBox* released);
 
+    // Makes the box a button for assistive technology: a push button named by what it opens or
+    // does ("Open Quick Notes"), pressed by its action. A shortcut given also presses it from
+    // anywhere in its window and is added to its tooltip.
+    void actAsButton(const QString& accessibleName, const QKeySequence& shortcut = {});
+    bool actsAsButton() const { return actsAsButton_; }
+    QKeySequence buttonShortcut() const { return shortcut_; }
+
 signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
     void mouseReleased(Qt::MouseButton button, QPoint position);
@@ -41,6 +49,8 @@ protected:
 private:
     QColor backColor_;
     QPixmap picture_;
+    bool actsAsButton_ = false;
+    QKeySequence shortcut_;
 };
 
 } // namespace quillo

@@ -77,6 +77,7 @@ CrystalBallWindow::CrystalBallWindow(QWidget* parent)
     IDEAPIC->setBackColor(standardColor(kYellow));
     IDEAPIC->setPicture(QPixmap(QStringLiteral(":/crystalball/idea.png")));
     IDEAPIC->setToolTip(QStringLiteral("An idea"));
+    IDEAPIC->actAsButton(QStringLiteral("Show an idea"));
     connect(IDEAPIC, &PictureBox::clicked, this, &CrystalBallWindow::IDEAPIC_Click);
 
     // The bottom row stands on the window above the ball's picture, so the instructions never cover it.

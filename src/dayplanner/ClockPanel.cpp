@@ -34,6 +34,7 @@ ClockPanel::ClockPanel(QWidget* strip, QObject* parent)
 
     aclock->setPicture(QPixmap(QStringLiteral(":/aclock.png")));
     aclock->hide();
+    aclock->actAsButton(QStringLiteral("Turn off the alarm"));
     connect(aclock, &PictureBox::clicked, this, &ClockPanel::aclock_Click);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -88,14 +88,16 @@ void DayPlannerHelp::fill(HelpTextArray& titles, HelpTextArray& texts, qint16& c
               "keeps addresses and phone numbers, a dated history of your dealings with each contact "
               "and the day of the next call you plan.")});
     topic(11, QStringLiteral("make/review/delete quick notes"),
-          {QStringLiteral("Click the pencil icon to open Quick Notes, a small box of up to 16 notes."),
+          {QStringLiteral(
+               "Click the pencil icon, or press Ctrl+N, to open Quick Notes, a small box of up to 16 "
+               "notes."),
            QStringLiteral("Add Note starts a new note. Click a note's number to read it, and its D button to "
                           "delete it. Put Away hides the box again; your notes are kept."),
            QStringLiteral("Quick Notes is at hand in every module, not only in the Day Planner.")});
-    topic(
-        12, QStringLiteral("review calls to be made today"),
-        {QStringLiteral("Click the telephone icon above the schedule to see the contacts you planned to call "
-                        "today, as set in the Contact Tracker. Every module has the same icon.")});
+    topic(12, QStringLiteral("review calls to be made today"),
+          {QStringLiteral(
+              "Click the telephone icon above the schedule, or press Ctrl+L, to see the contacts you "
+              "planned to call today, as set in the Contact Tracker. Every module has the same icon.")});
     topic(13, QStringLiteral("launch tools, programs, utilities"),
           {QStringLiteral(
                "Open the Tools menu and click the program you want, or press its underlined letter or "

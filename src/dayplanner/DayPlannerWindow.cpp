@@ -198,6 +198,12 @@ void DayPlannerWindow::buildStrip() {
     trac->setToolTip(QStringLiteral("Contact Tracker"));
     ToCalls->setToolTip(QStringLiteral("Calls planned for today"));
     remrem->setToolTip(QStringLiteral("Quick Notes"));
+    apcal->actAsButton(QStringLiteral("Open the Appointment Calendar"));
+    proj->actAsButton(QStringLiteral("Open the Project Planner"));
+    trac->actAsButton(QStringLiteral("Open the Contact Tracker"));
+    ToCalls->actAsButton(QStringLiteral("Show the calls planned for today"),
+                         QKeySequence(Qt::CTRL | Qt::Key_L));
+    remrem->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
 
     Command4 =
         ControlFactory::make<QPushButton>(Picture2, QStringLiteral("Command4"), {2370, 105, 2985, 495});

@@ -9,7 +9,11 @@ namespace quillo {
 const QString ManualLocator::kFileName = QStringLiteral("manual.html");
 
 QString ManualLocator::path() {
-    return path({QCoreApplication::applicationDirPath(), QStringLiteral(QUILLO_DOCS_DIR)});
+    const QString programDir = QCoreApplication::applicationDirPath();
+    // Installed, the windows program lives in libexec/quillo-planner/.
+    return path({programDir, programDir + QStringLiteral("/../" QUILLO_INSTALLED_DOCS_DIR),
+                 programDir + QStringLiteral("/../../" QUILLO_INSTALLED_DOCS_DIR),
+                 QStringLiteral(QUILLO_DOCS_DIR)});
 }
 
 QString ManualLocator::path(const QStringList& folders) {

@@ -4,8 +4,9 @@
 
 namespace quillo {
 
-// Finds the user manual, manual.html: beside the program first, then in the source tree's docs/
-// (a program run from its build folder during development).
+// Finds the user manual, manual.html: beside the program first, then where an installation puts it
+// (share/doc/quillo-planner beside bin/ and libexec/), then in the source tree's docs/ (a program run from
+// its build folder during development).
 class ManualLocator {
 public:
     static const QString kFileName;

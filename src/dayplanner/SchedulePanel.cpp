@@ -73,6 +73,7 @@ SchedulePanel::SchedulePanel(QWidget* form, QWidget* strip)
     Delpic = ControlFactory::make<PictureBox>(Picture4, QStringLiteral("Delpic"), {180, 180, 510, 510});
     Delpic->setPicture(QPixmap(QStringLiteral(":/delarrow.xpm")));
     DragDrop::makeTarget(Delpic, [this](const DragSource& source) { Delpic_DragDrop(source); });
+    Delpic->actAsButton(QStringLiteral("Delete schedule items: drag them onto this arrow"));
     connect(Delpic, &PictureBox::clicked, this, &SchedulePanel::Delpic_Click);
 
     skedown = ControlFactory::make<QPushButton>(strip, QStringLiteral("skedown"),

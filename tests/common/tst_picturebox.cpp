@@ -3,6 +3,7 @@
 #include "common/PictureBox.h"
 #include "support/WidgetPaint.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void textStaysInItsMeasuredBox();
     void pictureOverBackColor();
     void mouseSignals();
+    void buttonForAssistiveTechnology();
 };
 
 void tst_PictureBox::persistentImageSurvivesRepaints() {
@@ -173,6 +175,34 @@ void tst_PictureBox::mouseSignals() {
     QTest::mouseClick(&panel.box, Qt::RightButton, {}, QPoint(5, 6));
     QCOMPARE(released.size(), 3);
     QCOMPARE(clicked.size(), 1);
+}
+
+void tst_PictureBox::buttonForAssistiveTechnology() {
+    Panel panel;
+    QSignalSpy clicked(&panel.box, &PictureBox::clicked);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&panel.box);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Client); // a panel until it is made a button
+    QVERIFY(!face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    panel.box.setToolTip(QStringLiteral("Quick Notes"));
+    panel.box.actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Open Quick Notes"));
+    QCOMPARE(panel.box.toolTip(), QStringLiteral("Quick Notes (Ctrl+N)"));
+    QCOMPARE(face->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{"Ctrl+N"});
+
+    // A screen reader's press and the key each press it once.
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 1);
+    panel.box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.box));
+    QTest::keyClick(&panel.box, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(clicked.size(), 2);
+    panel.box.setEnabled(false);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 2);
 }
 
 QTEST_MAIN(tst_PictureBox)

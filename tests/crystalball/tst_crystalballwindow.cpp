@@ -5,6 +5,7 @@
 #include "dayplanner/DayPlannerWindow.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -70,6 +71,17 @@ private slots:
         QCOMPARE(label()->text(), QStringLiteral("PERSPECTIVE PREVENTS PANIC"));
         QVERIFY(label()->isVisible());
         QVERIFY(!button("flashbar")->isVisible());
+    }
+
+    void ideaIconIsAButtonForScreenReaders() {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(f_->control<PictureBox>("IDEAPIC"));
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Show an idea"));
+        // Pressed by a screen reader, it answers as a click does.
+        f_->platform.random.values = {drawing(4, CrystalBallSayings::kIdeaCount)};
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(label()->text(), QStringLiteral("PERSPECTIVE PREVENTS PANIC"));
     }
 
     void gazingWithTheInstructionsOpenOnlyClosesThem() {

@@ -3,15 +3,18 @@
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
+#include "contacts/TodayCallsWindow.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "dayplanner/DiaryMenu.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/TaskListPanel.h"
+#include "notes/QuickNotesWindow.h"
 #include "support/ApcalDat.h"
 #include "support/TodoDat.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void accessKeysOpenTheModules();
     void iconsShowPressedLookWhileHeld_data();
     void iconsShowPressedLookWhileHeld();
+    void iconsAreNamedButtonsForScreenReaders();
+    void keysOpenQuickNotesAndTheCalls();
     void manualAndAbout();
     void dateBarShowsTheWholeDate_data();
     void dateBarShowsTheWholeDate();
@@ -482,6 +487,52 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld() {
     }
     QCOMPARE(f_->platform.dialogs.shown.size(), 1);
     QVERIFY(f_->platform.dialogs.shown[0].text.contains(module));
+}
+
+void tst_DayPlannerWindow::iconsAreNamedButtonsForScreenReaders() {
+    auto window = open();
+    const QList<std::pair<const char*, const char*>> icons = {
+        {"apcal", "Open the Appointment Calendar"},
+        {"proj", "Open the Project Planner"},
+        {"trac", "Open the Contact Tracker"},
+        {"ToCalls", "Show the calls planned for today"},
+        {"remrem", "Open Quick Notes"},
+        {"aclock", "Turn off the alarm"},
+        {"Delpic", "Delete schedule items: drag them onto this arrow"},
+    };
+    for (const auto& [name, accessibleName] : icons) {
+        auto* box = window->findChild<PictureBox*>(QLatin1String(name));
+        QVERIFY2(box, name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(accessibleName));
+    }
+    // The panels and the hidden images stay what they are.
+    for (const char* name : {"Picture2", "apcalup", "notedn"})
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<PictureBox*>(QLatin1String(name)))
+                     ->role(),
+                 QAccessible::Client);
+}
+
+void tst_DayPlannerWindow::keysOpenQuickNotesAndTheCalls() {
+    auto window = open();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // From a task box, as the user types there.
+    QWidget* focus = f_->control<EntryBox>("Text2", 3);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(WindowRegistry::loaded<TodayCallsWindow>());
+    QVERIFY(WindowRegistry::loaded<TodayCallsWindow>()->isVisible());
+    QVERIFY(!WindowRegistry::loaded<QuickNotesWindow>());
+    focus->activateWindow();
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(WindowRegistry::loaded<QuickNotesWindow>());
+    QVERIFY(WindowRegistry::loaded<QuickNotesWindow>()->isVisible());
+    QCOMPARE(f_->control<EntryBox>("Text2", 3)->text(), QString()); // the keys typed nothing
 }
 
 void tst_DayPlannerWindow::manualAndAbout() {

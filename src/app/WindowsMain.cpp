@@ -1,0 +1,24 @@
+#include "app/TitleWindow.h"
+#include "app/WindowRegistry.h"
+#include "dayplanner/ManualLocator.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+
+// The planner's windows. `quillo` starts this program (in the data folder it chose) when no
+// command was given, so the commands never pay for loading the window libraries.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QUILLO"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+
+    quillo::QtPlatform platform;
+    platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
+                                                            quillo::ManualLocator::path());
+
+    // The title shows the Day Planner after five seconds; the Day Planner ends the program.
+    quillo::WindowRegistry::show<quillo::TitleWindow>();
+    const int status = app.exec();
+    quillo::WindowRegistry::destroyAll();
+    return status;
+}

@@ -1,0 +1,132 @@
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace quillo {
+
+QString CommandLine::userDataDir() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    // The XDG rule: a relative value is ignored.
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/quillo-planner");
+}
+
+CommandLine CommandLine::parse(const QStringList& arguments) {
+    CommandLine line;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Quillo Planner: the day's tasks and schedule, appointments, projects, contacts and quick notes.\n"
+        "Without a command it opens the Day Planner."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the program's version and exit."));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keep the data files in DIR (created if missing) instead of "
+                       "the working directory."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption userData(
+        QStringLiteral("user-data"),
+        QStringLiteral("Keep the data files in %1.")
+            .arg(QStringLiteral("${XDG_DATA_HOME:-~/.local/share}/quillo-planner")));
+    const QCommandLineOption agenda(
+        QStringLiteral("agenda"), QStringLiteral("Print the appointments and reminders of DATE (YYYY-MM-DD, "
+                                                 "default today) and exit."));
+    const QCommandLineOption search(
+        QStringLiteral("search"),
+        QStringLiteral("Print every appointment, task, quick note, project row and "
+                       "contact that holds all the WORDS, ignoring case and accents."));
+    const QCommandLineOption ics(
+        QStringLiteral("export-ics"),
+        QStringLiteral("Write every appointment to FILE as iCalendar (- for standard output)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption vcf(
+        QStringLiteral("export-vcf"),
+        QStringLiteral("Write every contact to FILE as vCard 4.0 (- for standard output)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({help, version, dataDir, userData, agenda, search, ics, vcf});
+    parser.addPositionalArgument(QStringLiteral("DATE | WORDS"),
+                                 QStringLiteral("The day of --agenda, or the words of --search."),
+                                 QStringLiteral("[DATE | WORDS...]"));
+
+    if (!parser.parse(arguments)) {
+        line.error = parser.errorText();
+        return line;
+    }
+    line.helpText = parser.helpText();
+    line.versionText =
+        QStringLiteral("%1 %2").arg(QStringLiteral("quillo"), QCoreApplication::applicationVersion());
+    if (parser.isSet(help)) {
+        line.command = Command::Help;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.command = Command::Version;
+        return line;
+    }
+
+    if (parser.isSet(dataDir) && parser.isSet(userData)) {
+        line.error = QStringLiteral("--data-dir and --user-data cannot be given together.");
+        return line;
+    }
+    if (parser.values(dataDir).size() > 1) {
+        line.error = QStringLiteral("--data-dir is given more than once.");
+        return line;
+    }
+    if (parser.isSet(dataDir)) {
+        line.dataDir = parser.value(dataDir);
+        if (line.dataDir.isEmpty()) {
+            line.error = QStringLiteral("--data-dir needs a directory.");
+            return line;
+        }
+    } else if (parser.isSet(userData)) {
+        line.dataDir = userDataDir();
+    }
+
+    int commands = 0;
+    for (const QCommandLineOption* option : {&agenda, &search, &ics, &vcf})
+        commands += parser.isSet(*option) ? 1 : 0;
+    if (commands > 1) {
+        line.error =
+            QStringLiteral("Only one of --agenda, --search, --export-ics and --export-vcf can be given.");
+        return line;
+    }
+    const QStringList rest = parser.positionalArguments();
+    if (parser.isSet(agenda)) {
+        line.command = Command::Agenda;
+        if (rest.size() > 1) {
+            line.error = QStringLiteral("--agenda takes one date, not %1 arguments.").arg(rest.size());
+            return line;
+        }
+        line.agendaDate = rest.value(0);
+    } else if (parser.isSet(search)) {
+        line.command = Command::Search;
+        line.words = rest;
+        if (QStringList(rest).join(QString()).trimmed().isEmpty()) {
+            line.error = QStringLiteral("--search needs the words to look for.");
+            return line;
+        }
+    } else if (!rest.isEmpty()) {
+        line.error = QStringLiteral("Unexpected argument '%1'.").arg(rest.first());
+        return line;
+    } else if (parser.isSet(ics) || parser.isSet(vcf)) {
+        const QCommandLineOption& option = parser.isSet(ics) ? ics : vcf;
+        line.command = parser.isSet(ics) ? Command::ExportIcs : Command::ExportVcf;
+        if (parser.values(option).size() > 1) {
+            line.error = QStringLiteral("--%1 is given more than once.").arg(option.names().first());
+            return line;
+        }
+        line.exportFile = parser.value(option);
+        if (line.exportFile.isEmpty()) {
+            line.error = QStringLiteral("--%1 needs a file name.").arg(option.names().first());
+            return line;
+        }
+    }
+    return line;
+}
+
+} // namespace quillo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quillo {
+
+// What the program was asked to do on its command line. Without arguments it opens its windows
+// in the working directory, as it always has.
+struct CommandLine {
+    enum class Command { OpenWindows, Help, Version, Agenda, Search, ExportIcs, ExportVcf };
+
+    Command command = Command::OpenWindows;
+    QString dataDir;    // where the data files are; empty for the working directory
+    QString agendaDate; // as typed (YYYY-MM-DD); empty for today
+    QStringList words;  // of a search
+    QString exportFile; // "-" for standard output
+    QString error;      // one line, when the arguments could not be understood
+    QString helpText;
+    QString versionText;
+
+    // arguments as the program got them, its own name first.
+    static CommandLine parse(const QStringList& arguments);
+    // ${XDG_DATA_HOME:-~/.local/share}/quillo-planner
+    static QString userDataDir();
+
+    bool opensWindows() const { return command == Command::OpenWindows && error.isEmpty(); }
+};
+
+} // namespace quillo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/FileResult.h"
+
+#include <QDateTime>
+
+class QIODevice;
+
+namespace quillo {
+
+struct CommandLine;
+
+// Runs a command that opens no window and says how it went as the exit status: 0 done (a search
+// found something), 1 a search found nothing, 2 the command could not be carried out (a one-line
+// message on the error stream says why).
+class CommandRunner {
+public:
+    static constexpr int kDone = 0;
+    static constexpr int kNothingFound = 1;
+    static constexpr int kFailed = 2;
+
+    // now: the clock's time; its date is the agenda's default day.
+    static int run(const CommandLine& line, const QDateTime& now, QIODevice& out, QIODevice& err);
+    // Makes dir (created when missing) the working directory.
+    static FileResult enterDataDir(const QString& dir);
+    // "quillo: why" and a line end on err.
+    static void complain(QIODevice& err, const QString& why);
+};
+
+} // namespace quillo

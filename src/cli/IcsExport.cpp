@@ -1,0 +1,131 @@
+#include "cli/IcsExport.h"
+
+#include "calendar/DaySlots.h"
+#include "cli/AppointmentSnapshot.h"
+#include "cli/OutputText.h"
+#include "common/DayNumber.h"
+
+#include <QIODevice>
+
+#include <libical/ical.h>
+
+#include <memory>
+
+namespace quillo {
+
+namespace {
+
+constexpr qsizetype kWriteChunk = 1 << 20;
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+// The component's text (CR LF lines, folded, its texts escaped by the library).
+QByteArray icalText(icalcomponent* component) {
+    char* text = icalcomponent_as_ical_string_r(component);
+    QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
+icaltimetype dateOf(const QDate& date) {
+    icaltimetype t = icaltime_null_date();
+    t.year = date.year();
+    t.month = date.month();
+    t.day = date.day();
+    return t;
+}
+
+icaltimetype localTime(const QDate& date, int minutes) {
+    icaltimetype t = icaltime_null_time();
+    t.year = date.year();
+    t.month = date.month();
+    t.day = date.day();
+    t.hour = minutes / 60;
+    t.minute = minutes % 60;
+    return t; // no zone: floating, the wall-clock time wherever the calendar is
+}
+
+Component event(int day, int slot, const QString& text, const icaltimetype& stamp) {
+    Component ev(icalcomponent_new_vevent());
+    const QDate date = DayNumber::toDate(day);
+    icalcomponent_add_property(ev.get(),
+                               icalproperty_new_uid(IcsExport::uid(day, slot).toUtf8().constData()));
+    icalcomponent_add_property(ev.get(), icalproperty_new_dtstamp(stamp));
+    if (slot < kScheduleSlots) {
+        const int start = 7 * 60 + 30 * slot;
+        icalcomponent_add_property(ev.get(), icalproperty_new_dtstart(localTime(date, start)));
+        icalcomponent_add_property(ev.get(), icalproperty_new_dtend(localTime(date, start + 30)));
+    } else {
+        icalcomponent_add_property(ev.get(), icalproperty_new_dtstart(dateOf(date)));
+        icalcomponent_add_property(ev.get(), icalproperty_new_dtend(dateOf(date.addDays(1))));
+    }
+    // iCalendar text holds no control characters; a hand-edited journal line might.
+    icalcomponent_add_property(ev.get(),
+                               icalproperty_new_summary(OutputText::oneLine(text).toUtf8().constData()));
+    return ev;
+}
+
+} // namespace
+
+QString IcsExport::uid(int day, int slot) {
+    return QStringLiteral("%1-%2@quillo-planner").arg(day).arg(slot);
+}
+
+IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& out, const QDateTime& stamp) {
+    Result result;
+    // The calendar's frame comes from the library too; the events go one by one between its
+    // lines, so a store of a million lines never has to be one tree in memory.
+    Component calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(),
+                               icalproperty_new_prodid("-//Quillo Planner//Quillo Planner 2.0//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    QByteArray frame = icalText(calendar.get());
+    const QByteArray end = QByteArrayLiteral("END:VCALENDAR\r\n");
+    if (!frame.endsWith(end)) {
+        result.status = FileResult::failure(QStringLiteral("libical wrote an unexpected calendar frame"));
+        return result;
+    }
+    frame.chop(end.size());
+
+    const QDateTime utc = stamp.toUTC();
+    icaltimetype dtstamp = icaltime_null_time();
+    dtstamp.year = utc.date().year();
+    dtstamp.month = utc.date().month();
+    dtstamp.day = utc.date().day();
+    dtstamp.hour = utc.time().hour();
+    dtstamp.minute = utc.time().minute();
+    dtstamp.second = utc.time().second();
+    dtstamp.zone = icaltimezone_get_utc_timezone();
+
+    QByteArray chunk = frame;
+    const auto flush = [&] {
+        const bool ok = out.write(chunk) == chunk.size();
+        chunk.resize(0);
+        return ok;
+    };
+    for (qsizetype i = 0; i < store.size(); ++i) {
+        // iCalendar dates have four-digit years; a day beyond them is not an appointment anyone made.
+        const QDate date = DayNumber::toDate(store.day(i));
+        if (date.year() < 1 || date.year() > 9998) {
+            ++result.skipped;
+            continue;
+        }
+        const Component ev = event(store.day(i), store.slot(i), store.text(i), dtstamp);
+        chunk.append(icalText(ev.get()));
+        ++result.events;
+        if (chunk.size() >= kWriteChunk && !flush()) {
+            result.status = FileResult::failure(out.errorString());
+            return result;
+        }
+    }
+    chunk.append(end);
+    if (!flush())
+        result.status = FileResult::failure(out.errorString());
+    return result;
+}
+
+} // namespace quillo

@@ -1,0 +1,181 @@
+#include "cli/CommandLine.h"
+#include "cli/CommandRunner.h"
+#include "contacts/ContactFixtures.h"
+#include "projects/ProjectFile.h"
+#include "support/ApcalDat.h"
+#include "support/RemDat.h"
+#include "support/TempWorkDir.h"
+#include "support/TodoDat.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+using namespace quillo;
+
+namespace {
+
+const QDate kToday(2026, 12, 20);
+const QDateTime kNow(kToday, QTime(9, 0));
+
+struct Ran {
+    int status = -1;
+    QStringList out;
+    QString err;
+};
+
+Ran run(const QStringList& arguments) {
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    Ran ran;
+    ran.status = CommandRunner::run(CommandLine::parse(QStringList{QStringLiteral("quillo")} + arguments),
+                                    kNow, out, err);
+    ran.out = QString::fromUtf8(out.data()).split(QLatin1Char('\n'));
+    if (ran.out.last().isEmpty())
+        ran.out.removeLast(); // every line ends with a line feed
+    ran.err = QString::fromUtf8(err.data());
+    return ran;
+}
+
+// A day as the journal leaves it after some editing: overwritten slots, an erased one, a reminder
+// and a line from an older single-byte version of the program.
+QByteArray busyJournal() {
+    return test::ApcalDat()
+        .line(kToday, 0, "Dentist")
+        .line(kToday, 14, "Call Ann")
+        .line(kToday.addDays(-1), 4, "Yesterday's meeting")
+        .line(kToday, 0, "Dentist, Dr. Lee") // the last line of a slot wins
+        .line(kToday, 14, " ")               // erased in the month view
+        .line(kToday, 31, "Take the pills")
+        .line(kToday, 30, "")
+        .raw(QByteArray::number(46376) + ",29,\"Caf\xe9 with J\xfcrgen\"\r\n") // Windows-1252
+        .line(kToday, 10, "Lunch")
+        .raw("not a line\r\n")
+        .bytes();
+}
+
+} // namespace
+
+class tst_Commands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agendaPrintsTheDayAsTheStoreHoldsIt() {
+        test::TempWorkDir dir;
+        dir.write(QStringLiteral("apcal.dat"), busyJournal());
+        const Ran ran = run({QStringLiteral("--agenda"), QStringLiteral("2026-12-20")});
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.out, QStringList({"7:00 AM  Dentist, Dr. Lee", "12:00 PM  Lunch",
+                                       QString::fromUtf8("9:30 PM  Caf\u00e9 with J\u00fcrgen"),
+                                       "Reminders:", "  Take the pills"}));
+        QCOMPARE(ran.err, QString());
+        // Without a date it is the clock's day; a day with nothing prints nothing.
+        QCOMPARE(run({QStringLiteral("--agenda")}).out, ran.out);
+        const Ran yesterday = run({QStringLiteral("--agenda"), QStringLiteral("2026-12-19")});
+        QCOMPARE(yesterday.out, QStringList({"9:00 AM  Yesterday's meeting"}));
+        QCOMPARE(run({QStringLiteral("--agenda"), QStringLiteral("2026-12-21")}).out, QStringList());
+    }
+
+    void agendaWithoutStoreIsAnEmptyDay() {
+        test::TempWorkDir dir;
+        const Ran ran = run({QStringLiteral("--agenda")});
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.out, QStringList());
+        QVERIFY(!dir.exists(QStringLiteral("apcal.dat"))); // reading creates nothing
+    }
+
+    void agendaRefusesBadDates_data() {
+        QTest::addColumn<QString>("date");
+        for (const char* date :
+             {"2026-02-30", "2026-13-01", "20261220", "12/20/2026", "2026-1-5", "tomorrow", "-1"})
+            QTest::newRow(date) << QString::fromLatin1(date);
+    }
+    void agendaRefusesBadDates() {
+        QFETCH(QString, date);
+        test::TempWorkDir dir;
+        const Ran ran = run({QStringLiteral("--agenda"), date});
+        QCOMPARE(ran.status, 2);
+        QCOMPARE(ran.out, QStringList());
+        QCOMPARE(ran.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(ran.err.startsWith(QStringLiteral("quillo: ")), qPrintable(ran.err));
+    }
+
+    void agendaReportsAnUnreadableStore() {
+        test::TempWorkDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("apcal.dat")));
+        const Ran ran = run({QStringLiteral("--agenda")});
+        QCOMPARE(ran.status, 2);
+        QCOMPARE(ran.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(ran.err.contains(QStringLiteral("apcal.dat")));
+    }
+
+    void searchFindsEveryKindOfEntry() {
+        test::TempWorkDir dir;
+        dir.write(QStringLiteral("apcal.dat"),
+                  test::ApcalDat()
+                      .line(kToday.addDays(-3), 2, "Dentist check-up")
+                      .line(kToday, 30, "dentist: bring the card")
+                      .line(kToday, 1, "Team meeting")
+                      .line(kToday, 4, "DENTIST with Ann")
+                      .line(kToday.addDays(7), 0, "Dentist, old text")
+                      .line(kToday.addDays(7), 0, "Dentist again") // only the current text counts
+                      .line(kToday.addDays(-5), 6, "Dentist gone")
+                      .line(kToday.addDays(-5), 6, " ")); // erased: not an appointment any more
+        dir.write(QStringLiteral("TODO.dat"),
+                  test::TodoDat().task("Pay the rent").task("Phone the d\u00e9ntist", "1", true));
+        dir.write(QStringLiteral("rem.dat"),
+                  test::RemDat().note("Milk").note("Dentist's card\nin the drawer"));
+        ProjectList projects;
+        projects[2].rows[0] = {QStringLiteral("Garden"), QStringLiteral("06-30"),
+                               QStringLiteral("Ask the dentist"), 0};
+        projects[2].rows[4] = {QStringLiteral("Buy seeds"), QStringLiteral("04-15"),
+                               QStringLiteral("dentist's tip"), 0};
+        projects[5].rows[1] = {QStringLiteral("Dentist"), {}, {}, 0}; // a slot not in use is not searched
+        QVERIFY(ProjectFile::write(projects));
+        ContactRecord lee =
+            test::contact(QStringLiteral("Anna"), QStringLiteral("Lee"), QStringLiteral("Lee Dental Care"), 0,
+                          {}, QStringLiteral("555-0100"));
+        lee.titleName = QStringLiteral("D\u00e9ntist");
+        dir.write(QStringLiteral("contact.DAT"),
+                  test::contactFile({test::contact(QStringLiteral("Bob"), QStringLiteral("Dent")), lee}));
+
+        const Ran ran = run({QStringLiteral("--search"), QStringLiteral("DENTIST")});
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(ran.out,
+                 QStringList({
+                     "Appointments  2026-12-27 7:00 AM  Dentist again",
+                     "Appointments  2026-12-20 9:00 AM  DENTIST with Ann",
+                     "Appointments  2026-12-20 reminder  dentist: bring the card",
+                     "Appointments  2026-12-17 8:00 AM  Dentist check-up",
+                     QString::fromUtf8("Day Planner  task 2  Phone the d\u00e9ntist"),
+                     "Quick Notes  note 2  Dentist's card in the drawer",
+                     "Project Planner  Garden  Garden  06-30  Ask the dentist",
+                     "Project Planner  Garden, task 4  Buy seeds  04-15  dentist's tip",
+                     QString::fromUtf8("Contact Tracker  Anna Lee  D\u00e9ntist  Lee Dental Care  555-0100"),
+                 }));
+
+        // Every word must be there, wherever in the entry; names are searched too.
+        QCOMPARE(run({QStringLiteral("--search"), QStringLiteral("ann"), QStringLiteral("dentist")}).out,
+                 QStringList({"Appointments  2026-12-20 9:00 AM  DENTIST with Ann",
+                              QString::fromUtf8(
+                                  "Contact Tracker  Anna Lee  D\u00e9ntist  Lee Dental Care  555-0100")}));
+        QCOMPARE(run({QStringLiteral("--search"), QStringLiteral("bob dent")}).out,
+                 QStringList({"Contact Tracker  Bob Dent"}));
+        const Ran none =
+            run({QStringLiteral("--search"), QStringLiteral("dentist"), QStringLiteral("zebra")});
+        QCOMPARE(none.status, 1);
+        QCOMPARE(none.out, QStringList());
+    }
+
+    void searchWithoutFilesFindsNothing() {
+        test::TempWorkDir dir;
+        const Ran ran = run({QStringLiteral("--search"), QStringLiteral("x")});
+        QCOMPARE(ran.status, 1);
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(dir.files(), QStringList()); // nothing is created by looking
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Commands)
+#include "tst_commands.moc"
