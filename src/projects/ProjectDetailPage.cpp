@@ -157,6 +157,7 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
     delIcon->setPicture(QPixmap(QStringLiteral(":/delarrow.xpm")));
     delIcon->setBackColor(Qt::transparent);
     delIcon->setToolTip(QStringLiteral("Drop a task here to delete it"));
+    DelPic->actAsButton(QStringLiteral("Delete tasks: drag them onto this arrow"));
     for (PictureBox* target : {DelPic, delIcon})
         DragDrop::makeTarget(target, [this](const DragSource& source) { DelPic_DragDrop(source); });
 

@@ -175,6 +175,11 @@ void ProjectPlannerWindow::buildIcons() {
                      QStringLiteral("Contact Tracker"), &ProjectPlannerWindow::ToTracker_Click);
     ToReminders = make(QStringLiteral("ToReminders"), 8910, 930, notedn, noteup,
                        QStringLiteral("Quick Notes"), &ProjectPlannerWindow::ToReminders_Click);
+    ToApCal->actAsButton(QStringLiteral("Open the Appointment Calendar"));
+    ToCalls->actAsButton(QStringLiteral("Show the calls planned for today"),
+                         QKeySequence(Qt::CTRL | Qt::Key_L));
+    ToTracker->actAsButton(QStringLiteral("Open the Contact Tracker"));
+    ToReminders->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 ProjectPlannerWindow::Load ProjectPlannerWindow::Form_Load() {
