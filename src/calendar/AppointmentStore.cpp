@@ -46,6 +46,7 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
         return read;
     }
     JournalScanner scanner(file);
+    scanner.onlyDays(firstDay, count);
     JournalLine line;
     while (scanner.next(line)) {
         if (line.kind == JournalLine::Kind::Malformed) {

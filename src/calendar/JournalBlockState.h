@@ -1,0 +1,57 @@
+#pragma once
+
+// Plain types only: this header is also compiled with AVX2 enabled, and no inline function of a
+// library may be emitted there (the linker could keep that copy for processors without AVX2).
+#include <cstdint>
+
+namespace quillo {
+
+// The journal scan over a run of whole lines, 64 bytes at a time. Each block is classified with bit
+// masks (line feed, carriage return, quote, comma, digit, a valid two-digit slot, the wanted day's
+// digits) and the shape `day,slot,"text"` of every line is checked from the masks alone, so a line
+// that is a sound record of another day costs no work of its own. Lines the masks cannot vouch for
+// (blanks, leading zeros, anything broken), lines that may be of a wanted day and lines longer than
+// maxLine are handed to the line-by-line reading.
+struct JournalBlockState {
+    // The run: whole lines, each ended by LF but perhaps the last.
+    const char* base = nullptr;
+    std::int64_t size = 0;
+    std::int64_t pos = 0;       // the next block
+    std::int64_t lineStart = 0; // the line in progress
+    std::int64_t maxLine = 0;
+
+    // Carried from block to block: the top bits of the masks shifted into the next block, the
+    // carries of the additions that find the ends of the number fields, the quote parity.
+    std::uint64_t lineFeeds = 0, starts = 0, closers = 0, keys = 0;
+    std::uint64_t inQuotes = 0; // all ones while a quoted text runs on
+    bool dayCarry = false;
+    bool flagged = false; // the line in progress needs the line-by-line reading
+
+    // The lines wanted: a record whose day has the digits keyDigit[1], keyDigit[0] ending keyPlace
+    // digits before its last may be wanted (any record when keyAny is all ones); wanted = 0 wants
+    // none. everyLine hands out every line.
+    char keyDigit[2] = {0, 0};
+    int keyPlace = 0;
+    std::uint64_t keyAny = ~std::uint64_t(0);
+    std::uint64_t wanted = ~std::uint64_t(0);
+    bool everyLine = true;
+
+    // What a scan stopped at: the line feeds of the block at blockStart whose lines go out, the
+    // first of them starting at firstLine; slow when they need the full reading. No line feeds:
+    // the run is scanned to its end (and a last line without line end starts at lineStart).
+    std::uint64_t found = 0;
+    std::int64_t blockStart = 0;
+    std::int64_t firstLine = 0;
+    bool slow = false;
+
+    // Starts a new run; the wanted lines and maxLine stay.
+    void startRun(const char* data, std::int64_t length);
+    // Sets the wanted days to [first, first + count).
+    void wantDays(int first, int count);
+
+    // Scans from pos to the next block with lines to hand out, or to the end of the run.
+    static void scanSse2(JournalBlockState& state);
+    static void scanAvx2(JournalBlockState& state); // only where the processor has AVX2 and PCLMUL
+};
+
+} // namespace quillo
