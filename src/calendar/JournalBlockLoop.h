@@ -21,12 +21,13 @@ struct BlockMasks {
     u64 keys;
 };
 
-// The same masks byte by byte, for the tail of a run; the bytes past n are no line's.
+// The same masks byte by byte, for the tail of a run, whose n bytes from p may reach past the
+// block; the bytes past n are no line's.
 inline BlockMasks scalarMasks(const char* p, std::int64_t n, const JournalBlockState& s) {
     BlockMasks m{};
     const auto at = [&](std::int64_t i) { return i < n ? p[i] : '\0'; };
     const auto digit = [](char c) { return unsigned(static_cast<unsigned char>(c)) - '0'; };
-    for (std::int64_t i = 0; i < n; ++i) {
+    for (std::int64_t i = 0; i < n && i < 64; ++i) {
         const u64 bit = u64(1) << i;
         const char c = p[i];
         m.lineFeeds |= c == '\n' ? bit : 0;
@@ -129,10 +130,18 @@ inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarr
     const u64 quoted = Masks::prefixXor(q) ^ c.inQuotes;
     const u64 closers = q & ~quoted;
     const u64 afterCloser = shiftIn(closers, c.closers, 1);
+    // A line feed inside a text ends a broken line with an odd number of quotes, which turns the
+    // parity of every later line in the block: those go to the line-by-line reading too, and the
+    // next block counts quotes afresh from the block's last line start.
+    const u64 lineFeedsInText = lf & quoted;
+    const u64 firstInText = lineFeedsInText & (u64(0) - lineFeedsInText);
+    const u64 afterOddLine = ~(firstInText | (firstInText - 1));
     const u64 broken = (starts & ~d) | (dayEnds & ~m.afterDay) | (shiftIn(starts, c.starts, 9) & dayDigits) |
-                       (lf & quoted) | (afterCloser & ~(lf | m.crLineFeeds));
+                       lineFeedsInText | afterOddLine | (afterCloser & ~(lf | m.crLineFeeds));
     const u64 maybeWanted = dayEnds & (shiftIn(m.keys, c.keys, keyShift) | keyAny) & wanted;
-    c.inQuotes = u64(0) - (quoted >> 63);
+    const u64 sinceLastLine =
+        lf == 0 ? quoted : quoted ^ (u64(0) - ((quoted >> (63 - __builtin_clzll(lf))) & 1));
+    c.inQuotes = u64(0) - (sinceLastLine >> 63);
     c.lineFeeds = lf;
     c.starts = starts;
     c.closers = closers;
