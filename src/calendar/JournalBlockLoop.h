@@ -161,8 +161,9 @@ template <typename Masks> inline __attribute__((always_inline)) void scanBlocks(
     const bool everyLine = s.everyLine;
     const std::int64_t maxLine = s.maxLine;
     bool stopped = false;
+    int count = 0;
 
-    // Whether the block at pos, of the flags given, has lines to hand out.
+    // Takes the lines of the block at pos that go out; true when the batch is full.
     const auto hasLines = [&](u64 lf, u64 flags) __attribute__((always_inline)) {
         // A line longer than the bound is the line-by-line reading's to refuse.
         flagged |= pos + 64 - lineStart > maxLine;
@@ -174,15 +175,16 @@ template <typename Masks> inline __attribute__((always_inline)) void scanBlocks(
         const u64 upToLast = last == 63 ? ~u64(0) : (u64(2) << last) - 1;
         const bool blockSlow = flagged || (flags & upToLast) != 0;
         flagged = (flags & ~upToLast) != 0;
-        const std::int64_t first = lineStart;
+        std::int64_t start = lineStart;
         lineStart = pos + last + 1;
         if (!blockSlow && !everyLine)
             return false;
-        s.found = lf;
-        s.blockStart = pos;
-        s.firstLine = first;
-        s.slow = blockSlow;
-        return true;
+        for (u64 lineFeeds = lf; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
+            const std::int64_t lineFeed = pos + __builtin_ctzll(lineFeeds);
+            s.lines[count++] = {start, lineFeed, blockSlow};
+            start = lineFeed + 1;
+        }
+        return count > JournalBlockState::kBatch - 64;
     };
 
     for (; size - pos >= 64 + kLookAhead; pos += 64) {
@@ -202,11 +204,9 @@ template <typename Masks> inline __attribute__((always_inline)) void scanBlocks(
             }
         }
     }
-    if (stopped) {
+    if (stopped)
         pos += 64;
-    } else {
-        s.found = 0;
-    }
+    s.lineCount = count;
     s.pos = pos < size ? pos : size;
     s.lineStart = lineStart;
     s.flagged = flagged;

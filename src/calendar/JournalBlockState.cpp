@@ -35,7 +35,7 @@ void JournalBlockState::startRun(const char* data, std::int64_t length) {
     lineFeeds = u64(1) << 63; // a line starts at the run's first byte
     starts = closers = keys = inQuotes = 0;
     dayCarry = flagged = false;
-    found = 0;
+    lineCount = 0;
 }
 
 void JournalBlockState::wantDays(int first, int count) {

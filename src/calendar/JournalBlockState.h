@@ -29,20 +29,24 @@ struct JournalBlockState {
 
     // The lines wanted: a record whose day has the digits keyDigit[1], keyDigit[0] ending keyPlace
     // digits before its last may be wanted (any record when keyAny is all ones); wanted = 0 wants
-    // none. everyLine hands out every line.
+    // none. everyLine hands out every line, the sound records as such, without looking at days.
     char keyDigit[2] = {0, 0};
     int keyPlace = 0;
     std::uint64_t keyAny = ~std::uint64_t(0);
-    std::uint64_t wanted = ~std::uint64_t(0);
+    std::uint64_t wanted = 0;
     bool everyLine = true;
 
-    // What a scan stopped at: the line feeds of the block at blockStart whose lines go out, the
-    // first of them starting at firstLine; slow when they need the full reading. No line feeds:
-    // the run is scanned to its end (and a last line without line end starts at lineStart).
-    std::uint64_t found = 0;
-    std::int64_t blockStart = 0;
-    std::int64_t firstLine = 0;
-    bool slow = false;
+    // What a scan found: the lines to hand out, each with its start and its line feed, and whether
+    // it needs the full reading. None: the run is scanned to its end (and a last line without line
+    // end starts at lineStart). Many lines go out at a time, so the scan's state is seldom stored.
+    struct FoundLine {
+        std::int64_t start;
+        std::int64_t lineFeed;
+        bool slow;
+    };
+    static constexpr int kBatch = 256;
+    FoundLine lines[kBatch];
+    int lineCount = 0;
 
     // Starts a new run; the wanted lines and maxLine stay.
     void startRun(const char* data, std::int64_t length);

@@ -143,20 +143,18 @@ Q_ALWAYS_INLINE void JournalScanner::read(const char* start, const char* lineFee
 
 bool JournalScanner::next(JournalLine& line) {
     for (;;) {
-        if (const quint64 pending = pending_; pending != 0) {
-            pending_ = pending & (pending - 1);
-            const char* const start = next_;
-            const char* const lineFeed = blocks_.base + blocks_.blockStart + std::countr_zero(pending);
-            next_ = lineFeed + 1;
+        if (nextFound_ < blocks_.lineCount) {
+            const JournalBlockState::FoundLine& found = blocks_.lines[nextFound_++];
+            const char* const start = blocks_.base + found.start;
+            const char* const lineFeed = blocks_.base + found.lineFeed;
             // A line the masks vouched for holds its two quotes.
-            read(start, lineFeed, lineFeed + 1, blocks_.slow ? quotesIn(start, lineFeed) : 2, line);
+            read(start, lineFeed, lineFeed + 1, found.slow ? quotesIn(start, lineFeed) : 2, line);
             return true;
         }
         if (inRun_) {
-            scan_(blocks_);
-            if (blocks_.found != 0) {
-                pending_ = blocks_.found;
-                next_ = blocks_.base + blocks_.firstLine;
+            if (blocks_.pos < blocks_.size) {
+                nextFound_ = 0;
+                scan_(blocks_);
                 continue;
             }
             inRun_ = false;
@@ -182,6 +180,7 @@ bool JournalScanner::next(JournalLine& line) {
             return true;
         }
         blocks_.startRun(run.data(), run.size());
+        nextFound_ = 0;
         inRun_ = true;
     }
 }

@@ -40,8 +40,7 @@ private:
     LineBlockReader reader_;
     JournalBlockState blocks_;
     void (*scan_)(JournalBlockState&);
-    quint64 pending_ = 0;        // line feeds of the found block whose lines are not yet handed out
-    const char* next_ = nullptr; // where the next of those lines starts
+    int nextFound_ = 0; // the next of blocks_.lines to hand out
     bool inRun_ = false;
     bool atStart_ = true;
 };
