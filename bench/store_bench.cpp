@@ -58,38 +58,54 @@ QTemporaryDir& scratch() {
     return dir;
 }
 
+// How a journal's lines are laid out: as daily use writes them, or in the forms that must not slow
+// the scan down.
+enum class Shape { InOrder, OutOfOrder, LongLines, BareLineFeeds };
+
 // A journal as daily use writes it: the days in order, one line in twenty for a later day (a
-// recurring entry or a planned appointment), the slots and texts of a busy calendar.
-QString journal(int lines) {
-    static std::map<int, QString> made;
-    if (auto found = made.find(lines); found != made.end())
+// recurring entry or a planned appointment), the slots and texts of a busy calendar. Out of order,
+// the days are drawn at random over the twenty years; long lines repeat each text to about 400
+// bytes (in a twelfth of the lines, so the file keeps its size).
+QString journal(int lines, Shape shape = Shape::InOrder) {
+    static std::map<std::pair<int, Shape>, QString> made;
+    if (auto found = made.find({lines, shape}); found != made.end())
         return found->second;
-    const QString path = scratch().filePath(QStringLiteral("journal-%1.dat").arg(lines));
+    const QString path = scratch().filePath(QStringLiteral("journal-%1-%2.dat").arg(lines).arg(int(shape)));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     std::mt19937 random(lines);
-    std::uniform_int_distribution<int> slot(0, kSlotCount - 1), text(0, kTexts.size() - 1), ahead(1, 90),
-        later(0, 19);
-    QuotedFieldWriter writer;
     const qint64 days = kToday - kFirstDay;
+    std::uniform_int_distribution<int> slot(0, kSlotCount - 1), text(0, kTexts.size() - 1), ahead(1, 90),
+        later(0, 19), anyDay(0, int(days));
+    if (shape == Shape::LongLines)
+        lines /= 12;
+    QuotedFieldWriter writer;
     for (int i = 0; i < lines; ++i) {
-        int day = kFirstDay + int(days * i / lines);
+        int day = shape == Shape::OutOfOrder ? kFirstDay + anyDay(random) : kFirstDay + int(days * i / lines);
         if (later(random) == 0)
             day += ahead(random);
-        writer.number(day).number(slot(random)).text(QString::fromUtf8(kTexts[text(random)])).endLine();
+        const int daySlot = slot(random);
+        QString content = QString::fromUtf8(kTexts[text(random)]);
+        if (shape == Shape::LongLines)
+            content = QStringList(16, content).join(QStringLiteral("; "));
+        writer.number(day).number(daySlot).text(content).endLine();
         if (writer.data().size() > (1 << 20) || i + 1 == lines) {
-            file.write(writer.data());
+            QByteArray bytes = writer.data();
+            if (shape == Shape::BareLineFeeds)
+                bytes.replace("\r\n", "\n");
+            file.write(bytes);
             writer = QuotedFieldWriter();
         }
     }
-    return made[lines] = path;
+    return made[{lines, shape}] = path;
 }
 
 // A working directory of its own holding a fresh copy of the journal as apcal.dat.
 class Workspace {
 public:
-    explicit Workspace(int lines) : previous_(QDir::currentPath()), source_(journal(lines)) {
+    explicit Workspace(int lines, Shape shape = Shape::InOrder)
+        : previous_(QDir::currentPath()), source_(journal(lines, shape)) {
         QDir::setCurrent(dir_.path());
         restore();
     }
@@ -200,6 +216,21 @@ void BM_LoadDay(benchmark::State& state) {
     reportMemory(state);
 }
 
+// The same load on the journal laid out otherwise; the rate must stay.
+void BM_LoadDayShaped(benchmark::State& state) {
+    const Workspace work(1'000'000, Shape(state.range(0)));
+    const auto load = [] { return AppointmentStore::LoadDay(kPurgeDay); };
+    for (auto _ : state) {
+        auto read = load();
+        benchmark::DoNotOptimize(read);
+        if (read.failed || read.malformedLines != 0)
+            state.SkipWithError("the journal did not read cleanly");
+    }
+    state.SetBytesProcessed(state.iterations() * work.size());
+    state.counters["journal_MB"] = double(work.size()) / 1e6;
+    state.counters["x_newline_count"] = fastest(load) / fastest(countLineFeeds);
+}
+
 void BM_ReadForPrinting7Days(benchmark::State& state) {
     const Workspace work(int(state.range(0)));
     for (auto _ : state)
@@ -248,6 +279,8 @@ void BM_Purge(benchmark::State& state) {
 BENCHMARK(BM_ReadFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NewlineCountFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadDay)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 1 out of order, 2 long lines, 3 bare line feeds.
+BENCHMARK(BM_LoadDayShaped)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadForPrinting7Days)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDay)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Purge)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();

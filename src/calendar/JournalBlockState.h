@@ -55,7 +55,7 @@ struct JournalBlockState {
 
     // Scans from pos to the next block with lines to hand out, or to the end of the run.
     static void scanSse2(JournalBlockState& state);
-    static void scanAvx2(JournalBlockState& state); // only where the processor has AVX2 and PCLMUL
+    static void scanAvx2(JournalBlockState& state); // only where the processor has AVX2, PCLMUL and BMI2
 };
 
 } // namespace quillo

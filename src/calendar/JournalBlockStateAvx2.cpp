@@ -1,4 +1,4 @@
-// Compiled with AVX2 and PCLMUL enabled: nothing outside this file's own code may be used here.
+// Compiled with AVX2, PCLMUL, BMI and BMI2 enabled: nothing outside this file's own code may be used here.
 #include "calendar/JournalBlockLoop.h"
 #include "calendar/JournalBlockState.h"
 

@@ -119,7 +119,10 @@ void JournalScanner::onlyDays(int first, int count) {
 
 JournalScanner::Vectors JournalScanner::best() {
     __builtin_cpu_init(); // also called before main(), by chosenVectors
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") ? Vectors::Avx2 : Vectors::Sse2;
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
+                   __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
+               ? Vectors::Avx2
+               : Vectors::Sse2;
 }
 
 void JournalScanner::useVectors(Vectors vectors) {
