@@ -199,8 +199,7 @@ void BM_NewlineCountFloor(benchmark::State& state) {
     state.counters["lines"] = double(lines);
 }
 
-void BM_LoadDay(benchmark::State& state) {
-    const Workspace work(int(state.range(0)));
+void loadDay(benchmark::State& state, const Workspace& work) {
     const auto load = [] { return AppointmentStore::LoadDay(kPurgeDay); };
     for (auto _ : state) {
         auto read = load();
@@ -216,19 +215,13 @@ void BM_LoadDay(benchmark::State& state) {
     reportMemory(state);
 }
 
+void BM_LoadDay(benchmark::State& state) {
+    loadDay(state, Workspace(int(state.range(0))));
+}
+
 // The same load on the journal laid out otherwise; the rate must stay.
 void BM_LoadDayShaped(benchmark::State& state) {
-    const Workspace work(1'000'000, Shape(state.range(0)));
-    const auto load = [] { return AppointmentStore::LoadDay(kPurgeDay); };
-    for (auto _ : state) {
-        auto read = load();
-        benchmark::DoNotOptimize(read);
-        if (read.failed || read.malformedLines != 0)
-            state.SkipWithError("the journal did not read cleanly");
-    }
-    state.SetBytesProcessed(state.iterations() * work.size());
-    state.counters["journal_MB"] = double(work.size()) / 1e6;
-    state.counters["x_newline_count"] = fastest(load) / fastest(countLineFeeds);
+    loadDay(state, Workspace(1'000'000, Shape(state.range(0))));
 }
 
 void BM_ReadForPrinting7Days(benchmark::State& state) {
