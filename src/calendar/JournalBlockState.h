@@ -7,9 +7,10 @@
 namespace quillo {
 
 // The journal scan over a run of whole lines, 64 bytes at a time. Each block is classified with bit
-// masks (line feed, carriage return, quote, comma, digit, a valid two-digit slot, the wanted day's
-// digits) and the shape `day,slot,"text"` of every line is checked from the masks alone, so a line
-// that is a sound record of another day costs no work of its own. Lines the masks cannot vouch for
+// masks (line feed, CR LF, quote, digit, what must follow a day: a comma, a slot of 0 to 33, a comma
+// and a quote; two of the wanted days' digits) and the shape `day,slot,"text"` of every line is
+// checked from the masks alone, so a line that is a sound record of another day costs no work of
+// its own. Lines the masks cannot vouch for
 // (blanks, leading zeros, anything broken), lines that may be of a wanted day and lines longer than
 // maxLine are handed to the line-by-line reading.
 struct JournalBlockState {
@@ -20,8 +21,8 @@ struct JournalBlockState {
     std::int64_t lineStart = 0; // the line in progress
     std::int64_t maxLine = 0;
 
-    // Carried from block to block: the top bits of the masks shifted into the next block, the
-    // carries of the additions that find the ends of the number fields, the quote parity.
+    // Carried from block to block: the masks whose top bits shift into the next block, the carry of
+    // the addition that finds the end of a day, the quote parity.
     std::uint64_t lineFeeds = 0, starts = 0, closers = 0, keys = 0;
     std::uint64_t inQuotes = 0; // all ones while a quoted text runs on
     bool dayCarry = false;
@@ -53,7 +54,7 @@ struct JournalBlockState {
     // Sets the wanted days to [first, first + count).
     void wantDays(int first, int count);
 
-    // Scans from pos to the next block with lines to hand out, or to the end of the run.
+    // Scans from pos until the found lines nearly fill `lines`, or to the end of the run.
     static void scanSse2(JournalBlockState& state);
     static void scanAvx2(JournalBlockState& state); // only where the processor has AVX2, PCLMUL and BMI2
 };
