@@ -50,38 +50,54 @@ inline QTemporaryDir& scratch() {
     return dir;
 }
 
+// How a journal's lines are laid out: as daily use writes them, or in the forms that must not slow
+// the scan down.
+enum class Shape { InOrder, OutOfOrder, LongLines, BareLineFeeds };
+
 // A journal as daily use writes it: the days in order, one line in twenty for a later day (a
-// recurring entry or a planned appointment), the slots and texts of a busy calendar.
-inline QString journal(int lines) {
-    static std::map<int, QString> made;
-    if (auto found = made.find(lines); found != made.end())
+// recurring entry or a planned appointment), the slots and texts of a busy calendar. Out of order,
+// the days are drawn at random over the twenty years; long lines repeat each text to about 400
+// bytes (in a twelfth of the lines, so the file keeps its size).
+inline QString journal(int lines, Shape shape = Shape::InOrder) {
+    static std::map<std::pair<int, Shape>, QString> made;
+    if (auto found = made.find({lines, shape}); found != made.end())
         return found->second;
-    const QString path = scratch().filePath(QStringLiteral("journal-%1.dat").arg(lines));
+    const QString path = scratch().filePath(QStringLiteral("journal-%1-%2.dat").arg(lines).arg(int(shape)));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     std::mt19937 random(lines);
-    std::uniform_int_distribution<int> slot(0, kSlotCount - 1), text(0, kTexts.size() - 1), ahead(1, 90),
-        later(0, 19);
-    QuotedFieldWriter writer;
     const qint64 days = kToday - kFirstDay;
+    std::uniform_int_distribution<int> slot(0, kSlotCount - 1), text(0, kTexts.size() - 1), ahead(1, 90),
+        later(0, 19), anyDay(0, int(days));
+    if (shape == Shape::LongLines)
+        lines /= 12;
+    QuotedFieldWriter writer;
     for (int i = 0; i < lines; ++i) {
-        int day = kFirstDay + int(days * i / lines);
+        int day = shape == Shape::OutOfOrder ? kFirstDay + anyDay(random) : kFirstDay + int(days * i / lines);
         if (later(random) == 0)
             day += ahead(random);
-        writer.number(day).number(slot(random)).text(QString::fromUtf8(kTexts[text(random)])).endLine();
+        const int daySlot = slot(random);
+        QString content = QString::fromUtf8(kTexts[text(random)]);
+        if (shape == Shape::LongLines)
+            content = QStringList(16, content).join(QStringLiteral("; "));
+        writer.number(day).number(daySlot).text(content).endLine();
         if (writer.data().size() > (1 << 20) || i + 1 == lines) {
-            file.write(writer.data());
+            QByteArray bytes = writer.data();
+            if (shape == Shape::BareLineFeeds)
+                bytes.replace("\r\n", "\n");
+            file.write(bytes);
             writer = QuotedFieldWriter();
         }
     }
-    return made[lines] = path;
+    return made[{lines, shape}] = path;
 }
 
 // A working directory of its own holding a fresh copy of the journal as apcal.dat.
 class Workspace {
 public:
-    explicit Workspace(int lines) : previous_(QDir::currentPath()), source_(journal(lines)) {
+    explicit Workspace(int lines, Shape shape = Shape::InOrder)
+        : previous_(QDir::currentPath()), source_(journal(lines, shape)) {
         QDir::setCurrent(dir_.path());
         restore();
     }

@@ -4,6 +4,14 @@
 #include "JournalFixture.h"
 
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <vector>
 
 using namespace quillo;
 
@@ -15,17 +23,99 @@ void reportMemory(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakMemoryMB();
 }
 
-void BM_LoadDay(benchmark::State& state) {
+// The floors a scan of the journal is measured against: reading the file in blocks of the size the
+// store reads, and the same reading with the line feeds counted sixteen bytes at a time.
+constexpr std::size_t kFloorBlock = 256 * 1024;
+
+template <typename Block> qint64 readJournal(Block&& block) {
+    static std::vector<char> buffer(kFloorBlock);
+    const int fd = ::open(AppointmentStore::kFileName, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        qFatal("cannot open the journal");
+    qint64 total = 0;
+    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;)
+        total += block(buffer.data(), std::size_t(got));
+    ::close(fd);
+    return total;
+}
+
+qint64 readOnly() {
+    return readJournal([](const char*, std::size_t size) { return qint64(size); });
+}
+
+qint64 countLineFeeds() {
+    return readJournal([](const char* p, std::size_t size) {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        qint64 count = 0;
+        std::size_t i = 0;
+        while (i + 16 <= size) {
+            // Byte counters, each subtracting 1 (the compare's -1) per line feed, added up before
+            // they could wrap.
+            __m128i counters = _mm_setzero_si128();
+            for (int round = 0; round < 255 && i + 16 <= size; ++round, i += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(bytes, lineFeed));
+            }
+            const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+            count += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+        }
+        for (; i < size; ++i)
+            count += p[i] == '\n';
+        return count;
+    });
+}
+
+// The fastest of a few timed runs of work, in seconds.
+template <typename Work> double fastest(Work&& work, int runs = 5) {
+    double best = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(work());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+void BM_ReadFloor(benchmark::State& state) {
     const Workspace work(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readOnly());
+    state.SetBytesProcessed(state.iterations() * work.size());
+}
+
+void BM_NewlineCountFloor(benchmark::State& state) {
+    const Workspace work(int(state.range(0)));
+    qint64 lines = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lines = countLineFeeds());
+    state.SetBytesProcessed(state.iterations() * work.size());
+    state.counters["lines"] = double(lines);
+}
+
+void loadDay(benchmark::State& state, const Workspace& work) {
+    const auto load = [] { return AppointmentStore::LoadDay(kPurgeDay); };
     for (auto _ : state) {
-        auto read = AppointmentStore::LoadDay(kPurgeDay);
+        auto read = load();
         benchmark::DoNotOptimize(read);
         if (read.failed || read.malformedLines != 0)
             state.SkipWithError("the journal did not read cleanly");
     }
     state.SetBytesProcessed(state.iterations() * work.size());
     state.counters["journal_MB"] = double(work.size()) / 1e6;
+    // Side by side in the same process and the same cache state: how many newline counts one
+    // day's load costs.
+    state.counters["x_newline_count"] = fastest(load) / fastest(countLineFeeds);
     reportMemory(state);
+}
+
+void BM_LoadDay(benchmark::State& state) {
+    loadDay(state, Workspace(int(state.range(0))));
+}
+
+// The same load on the journal laid out otherwise; the rate must stay.
+void BM_LoadDayShaped(benchmark::State& state) {
+    loadDay(state, Workspace(1'000'000, Shape(state.range(0))));
 }
 
 void BM_ReadForPrinting7Days(benchmark::State& state) {
@@ -73,7 +163,11 @@ void BM_Purge(benchmark::State& state) {
 } // namespace
 
 // Rates by the wall clock: the purge waits for the disk, and that wait is part of what the user sees.
+BENCHMARK(BM_ReadFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NewlineCountFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadDay)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 1 out of order, 2 long lines, 3 bare line feeds.
+BENCHMARK(BM_LoadDayShaped)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadForPrinting7Days)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDay)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Purge)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -46,6 +46,7 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
         return read;
     }
     JournalScanner scanner(file);
+    scanner.onlyDays(firstDay, count);
     JournalLine line;
     while (scanner.next(line)) {
         if (line.kind == JournalLine::Kind::Malformed) {
@@ -159,13 +160,19 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
             }
             ++purge.keptLines;
             // The kept line in the written record form, its text bytes as they stood.
-            if (line.canonical) {
-                chunk.append(line.content);
+            if (line.canonical && line.raw.size() == line.content.size() + 2) {
+                chunk.append(line.raw); // with its CR LF
             } else {
-                chunk.append(QByteArray::number(line.day)).append(',').append(QByteArray::number(line.slot));
-                chunk.append(",\"").append(line.text).append('"');
+                if (line.canonical) {
+                    chunk.append(line.content);
+                } else {
+                    chunk.append(QByteArray::number(line.day))
+                        .append(',')
+                        .append(QByteArray::number(line.slot));
+                    chunk.append(",\"").append(line.text).append('"');
+                }
+                chunk.append("\r\n");
             }
-            chunk.append("\r\n");
             if (chunk.size() >= kWriteChunk) {
                 if (!writeAll(out, chunk))
                     written = FileResult::failure(out.errorString());

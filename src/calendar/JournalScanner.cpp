@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace quillo {
 
@@ -23,44 +20,18 @@ bool isDigit(char c) {
     return unsigned(c - '0') < 10;
 }
 
-// The number of bits set, up to 3: a line holds two quotes or is broken, so more need no counting
-// (and the build targets processors without a population count instruction).
-int fewBits(quint64 bits) {
-    int count = bits != 0;
-    bits &= bits - 1;
-    count += bits != 0;
-    bits &= bits - 1;
-    return count + (bits != 0);
+// The double quotes in [start, end), up to 3: a record holds two or is broken.
+int quotesIn(const char* start, const char* end) {
+    int count = 0;
+    for (const char* p = start; count < 3; ++p, ++count) {
+        p = static_cast<const char*>(std::memchr(p, '"', end - p));
+        if (!p)
+            break;
+    }
+    return count;
 }
 
-// Where the line feeds and the double quotes stand among n <= 64 bytes: bit i for byte i. Worked
-// out in locals, as the bytes read could otherwise alias the masks.
-struct ByteMasks {
-    quint64 lineFeeds = 0;
-    quint64 quotes = 0;
-};
-
-Q_ALWAYS_INLINE ByteMasks masksOf(const char* p, qsizetype n) {
-    ByteMasks masks;
-#if defined(__SSE2__)
-    if (n == 64) {
-        const __m128i lineFeed = _mm_set1_epi8('\n');
-        const __m128i quote = _mm_set1_epi8('"');
-        for (int part = 0; part < 4; ++part) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-            masks.lineFeeds |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))))
-                               << 16 * part;
-            masks.quotes |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)))) << 16 * part;
-        }
-        return masks;
-    }
-#endif
-    for (qsizetype i = 0; i < n; ++i) {
-        masks.lineFeeds |= quint64(p[i] == '\n') << i;
-        masks.quotes |= quint64(p[i] == '"') << i;
-    }
-    return masks;
-}
+JournalScanner::Vectors chosenVectors = JournalScanner::best();
 
 // The general reading of readLine: blanks around the fields, leading zeros, or a broken line.
 void readLineInFull(const char* const start, const char* end, int quotes, JournalLine& line) {
@@ -136,7 +107,27 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
 
 } // namespace
 
-JournalScanner::JournalScanner(QIODevice& file) : reader_(file) {}
+JournalScanner::JournalScanner(QIODevice& file)
+    : reader_(file),
+      scan_(chosenVectors == Vectors::Avx2 ? &JournalBlockState::scanAvx2 : &JournalBlockState::scanSse2) {
+    blocks_.maxLine = reader_.maxLine();
+}
+
+void JournalScanner::onlyDays(int first, int count) {
+    blocks_.wantDays(first, count);
+}
+
+JournalScanner::Vectors JournalScanner::best() {
+    __builtin_cpu_init(); // also called before main(), by chosenVectors
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
+                   __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
+               ? Vectors::Avx2
+               : Vectors::Sse2;
+}
+
+void JournalScanner::useVectors(Vectors vectors) {
+    chosenVectors = vectors == Vectors::Avx2 ? best() : Vectors::Sse2;
+}
 
 // The line [start, lineFeed) holding `quotes` double quotes, which ends at end (after its line
 // feed, if it has one).
@@ -155,39 +146,27 @@ Q_ALWAYS_INLINE void JournalScanner::read(const char* start, const char* lineFee
 
 bool JournalScanner::next(JournalLine& line) {
     for (;;) {
-        if (const quint64 lineFeeds = lineFeeds_; lineFeeds != 0) {
-            // The scanner's state is brought up to date first: the bytes of the line are read
-            // through char pointers, which could alias it.
-            const int bit = std::countr_zero(lineFeeds);
-            const quint64 before = (quint64(1) << bit) - 1;
-            const quint64 quotes = quotes_;
-            const int lineQuotes = lineQuotes_ + fewBits(quotes & before);
-            quotes_ = quotes & ~before;
-            lineFeeds_ = lineFeeds & (lineFeeds - 1);
-            const char* const start = lineStart_;
-            const char* const lineFeed = base_ + window_ + bit;
-            lineStart_ = lineFeed + 1;
-            lineQuotes_ = 0;
-            read(start, lineFeed, lineFeed + 1, lineQuotes, line);
+        if (nextFound_ < blocks_.lineCount) {
+            const JournalBlockState::FoundLine& found = blocks_.lines[nextFound_++];
+            const char* const start = blocks_.base + found.start;
+            const char* const lineFeed = blocks_.base + found.lineFeed;
+            // A line the masks vouched for holds its two quotes.
+            read(start, lineFeed, lineFeed + 1, found.slow ? quotesIn(start, lineFeed) : 2, line);
             return true;
         }
-        if (windowLoaded_) {
-            lineQuotes_ += fewBits(quotes_);
-            window_ += 64;
-            windowLoaded_ = false;
-        }
-        if (window_ < size_) {
-            const ByteMasks masks = masksOf(base_ + window_, std::min<qsizetype>(64, size_ - window_));
-            lineFeeds_ = masks.lineFeeds;
-            quotes_ = masks.quotes;
-            windowLoaded_ = true;
-            continue;
-        }
-        if (lineStart_ < base_ + size_) { // the last line of the file, without its line end
-            const char* const start = lineStart_;
-            lineStart_ = base_ + size_;
-            read(start, lineStart_, lineStart_, lineQuotes_, line);
-            return true;
+        if (inRun_) {
+            if (blocks_.pos < blocks_.size) {
+                nextFound_ = 0;
+                scan_(blocks_);
+                continue;
+            }
+            inRun_ = false;
+            if (blocks_.lineStart < blocks_.size) { // the last line of the file, without its line end
+                const char* const start = blocks_.base + blocks_.lineStart;
+                const char* const end = blocks_.base + blocks_.size;
+                read(start, end, end, quotesIn(start, end), line);
+                return true;
+            }
         }
         QByteArrayView run;
         if (!reader_.nextLines(run))
@@ -201,16 +180,11 @@ bool JournalScanner::next(JournalLine& line) {
             line.kind = Kind::Malformed;
             line.raw = run;
             line.continues = !reader_.longLineEnds();
-            base_ = lineStart_ = nullptr;
-            size_ = window_ = 0;
             return true;
         }
-        base_ = run.data();
-        size_ = run.size();
-        window_ = 0;
-        windowLoaded_ = false;
-        lineStart_ = base_;
-        lineQuotes_ = 0;
+        blocks_.startRun(run.data(), run.size());
+        nextFound_ = 0;
+        inRun_ = true;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/JournalBlockState.h"
 #include "calendar/JournalLine.h"
 #include "calendar/LineBlockReader.h"
 
@@ -12,29 +13,35 @@ namespace quillo {
 // Reads the journal `apcal.dat` line by line as `day,slot,"text"`; a text without quotes (as a
 // person editing the file writes it) runs to the line end. A byte-order mark before the first line
 // is skipped; a line longer than LineBlockReader::kMaxLine is malformed. Nothing is copied or decoded:
-// most lines of a scan belong to other days and only need to be told apart from broken ones. The
-// line feeds and quotes come from masks of 64 bytes at a time, so where a line starts never waits
-// for the reading of the line before it.
+// most lines of a scan belong to other days and only need to be told apart from broken ones, which
+// the masks of JournalBlockState do 64 bytes at a time.
 class JournalScanner {
 public:
+    enum class Vectors { Sse2, Avx2 };
+
     explicit JournalScanner(QIODevice& file);
 
+    // From now on only lines that may be of the days [first, first + count), and every line that
+    // is not a record in the written form, are handed out; sound records of other days are passed
+    // over unseen. Without this call every line is handed out.
+    void onlyDays(int first, int count);
     // The next line; false at the end of the file or when it could not be read further.
     bool next(JournalLine& line);
     bool failed() const { return reader_.failed(); }
+
+    // The widest instructions this processor runs the scan with; useVectors narrows them (for
+    // testing each path), within what the processor has.
+    static Vectors best();
+    static void useVectors(Vectors vectors);
 
 private:
     void read(const char* start, const char* lineFeed, const char* end, int quotes, JournalLine& line) const;
 
     LineBlockReader reader_;
-    const char* base_ = nullptr; // the run of whole lines being scanned
-    qsizetype size_ = 0;
-    qsizetype window_ = 0; // start of the 64 bytes whose masks are loaded
-    bool windowLoaded_ = false;
-    quint64 lineFeeds_ = 0; // of the loaded window, those not yet handed out
-    quint64 quotes_ = 0;
-    const char* lineStart_ = nullptr;
-    int lineQuotes_ = 0; // double quotes in the line so far, counted up to 3 a window
+    JournalBlockState blocks_;
+    void (*scan_)(JournalBlockState&);
+    int nextFound_ = 0; // the next of blocks_.lines to hand out
+    bool inRun_ = false;
     bool atStart_ = true;
 };
 

@@ -1,4 +1,5 @@
 #include "calendar/AppointmentStore.h"
+#include "calendar/JournalScanner.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 
@@ -74,6 +75,10 @@ private slots:
                    "46376,4,\"x\" junk\r\n" + "46376,4,\"a\"b\"\r\n" + "46376,4,\"\r\n" +
                    "1234567890,4,\"x\"\r\n" + "46376,4\r\n" + record(D, 2, "after") + "46376,6,\"Den"
             << QStringList{"1=before", "2=after"} << 9;
+        QTest::newRow("an odd number of quotes does not carry to the next lines")
+            << QByteArray("46376,1,\"a\"b\"\r\n46376,2,\"\r\n46376,3,\"ok\"\r\n46376,4,\"\n") +
+                   QByteArray(70, 'x') + "\"\r\n46376,5,\"\r\n46376,6,\"fine\"\n"
+            << QStringList{"3=ok", "6=fine"} << 5;
     }
     void loadDay() {
         QFETCH(QByteArray, file);
@@ -328,6 +333,82 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter("quillo-tmp"), QStringList{});
     }
 
+    // Where a line falls among the 64-byte blocks the scan works in must not matter: the same lines,
+    // right after a line of the wanted day, in every position.
+    void linesAtEveryOffset() {
+        const QByteArray lines = record(D, 3, "wanted") + "46376,4,\"a\"b\"\r\n" + "1234567890,1,\"x\"\r\n" +
+                                 "46376,34,\"x\"\r\n" + "046376,5,\"zero\"\r\n" + record(D + 10, 6, "other") +
+                                 " 46376 , 7 ,\t\"blanks\"\r\n" + "46376,8,\"lf only\"\n" +
+                                 "46376,9,\"last, no line end\"";
+        const QStringList expected{"3=wanted", "5=zero", "7=blanks", "8=lf only", "9=last, no line end"};
+        for (int offset = 0; offset < 64; ++offset) {
+            TempWorkDir dir;
+            const QByteArray pad = "46375,1,\"" + QByteArray(offset, 'x') + "\"\r\n";
+            dir.write("apcal.dat", pad + lines);
+            const auto read = AppointmentStore::LoadDay(D);
+            QCOMPARE(filledSlots(read.texts), expected);
+            QCOMPARE(read.malformedLines, 3);
+            const auto printed = AppointmentStore::ReadForPrinting(D - 1, 2);
+            QCOMPARE(filledSlots(printed.days[1]), expected);
+            QCOMPARE(printed.days[0][1], QString(offset, u'x'));
+            const auto purge = AppointmentStore::Purge(D);
+            QCOMPARE(purge.malformedLines, 3);
+            QCOMPARE(dir.read("apcal.dat"), record(D, 3, "wanted") + record(D, 5, "zero") +
+                                                record(D + 10, 6, "other") + record(D, 7, "blanks") +
+                                                record(D, 8, "lf only") + record(D, 9, "last, no line end"));
+        }
+    }
+
+    // Days whose digits begin or end like the wanted day's are other days.
+    void similarDays_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("a prefix of the wanted day") << 463770 << QStringList{"2=wanted"};
+        QTest::newRow("the wanted day is a prefix") << 46377 << QStringList{"1=short"};
+        QTest::newRow("one digit") << 7 << QStringList{"5=seven"};
+    }
+    void similarDays() {
+        QFETCH(int, day);
+        QFETCH(QStringList, texts);
+        TempWorkDir dir;
+        dir.write("apcal.dat", record(46377, 1, "short") + record(463770, 2, "wanted") +
+                                   record(4637700, 3, "longer") + record(63770, 4, "suffix") +
+                                   record(7, 5, "seven") + record(17, 6, "seventeen") +
+                                   record(70, 7, "seventy"));
+        QCOMPARE(filledSlots(AppointmentStore::LoadDay(day).texts), texts);
+    }
+
+    // A printout of days across tens, hundreds and a change in the number of digits reads each day
+    // as its own load does.
+    void printedRanges_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("across tens") << 46368 << 5;
+        QTest::newRow("across hundreds") << 46395 << 10;
+        QTest::newRow("five digits to six") << 99998 << 4;
+        QTest::newRow("before day 0") << -3 << 5;
+        QTest::newRow("no days") << 46370 << 0;
+    }
+    void printedRanges() {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        TempWorkDir dir;
+        QByteArray journal;
+        for (const int start : {0, 46360, 99990})
+            for (int day = start; day < start + 45; ++day)
+                journal += record(day, day % 26, QByteArray::number(day).constData());
+        dir.write("apcal.dat", journal + "bad\r\n");
+        const auto printed = AppointmentStore::ReadForPrinting(first, count);
+        QCOMPARE(printed.malformedLines, 1);
+        QCOMPARE(printed.days.size(), std::size_t(std::max(count, 0)));
+        for (int i = 0; i < count; ++i) {
+            const int day = first + i;
+            QCOMPARE(filledSlots(printed.days[i]),
+                     day >= 0 ? QStringList{QString::number(day % 26) + u'=' + QString::number(day)}
+                              : QStringList{});
+        }
+    }
+
     void printReadEqualsDayByDayLoads() {
         TempWorkDir dir;
         dir.write("apcal.dat", record(D, 0, "a") + record(D + 1, 25, "last printed") +
@@ -346,5 +427,17 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AppointmentStore)
+// Every case runs on each way of scanning this processor has: SSE2, and AVX2 where it exists.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    for (const auto vectors : {JournalScanner::Vectors::Sse2, JournalScanner::Vectors::Avx2}) {
+        if (vectors == JournalScanner::Vectors::Avx2 && JournalScanner::best() != vectors)
+            continue;
+        JournalScanner::useVectors(vectors);
+        tst_AppointmentStore test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    return failures;
+}
 #include "tst_appointmentstore.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+// Plain types only: this header is also compiled with AVX2 enabled, and no inline function of a
+// library may be emitted there (the linker could keep that copy for processors without AVX2).
+#include <cstdint>
+
+namespace quillo {
+
+// The journal scan over a run of whole lines, 64 bytes at a time. Each block is classified with bit
+// masks (line feed, CR LF, quote, digit, what must follow a day: a comma, a slot of 0 to 33, a comma
+// and a quote; two of the wanted days' digits) and the shape `day,slot,"text"` of every line is
+// checked from the masks alone, so a line that is a sound record of another day costs no work of
+// its own. Lines the masks cannot vouch for
+// (blanks, leading zeros, anything broken), lines that may be of a wanted day and lines longer than
+// maxLine are handed to the line-by-line reading.
+struct JournalBlockState {
+    // The run: whole lines, each ended by LF but perhaps the last.
+    const char* base = nullptr;
+    std::int64_t size = 0;
+    std::int64_t pos = 0;       // the next block
+    std::int64_t lineStart = 0; // the line in progress
+    std::int64_t maxLine = 0;
+
+    // Carried from block to block: the masks whose top bits shift into the next block, the carry of
+    // the addition that finds the end of a day, the quote parity.
+    std::uint64_t lineFeeds = 0, starts = 0, closers = 0, keys = 0;
+    std::uint64_t inQuotes = 0; // all ones while a quoted text runs on
+    bool dayCarry = false;
+    bool flagged = false; // the line in progress needs the line-by-line reading
+
+    // The lines wanted: a record whose day has the digits keyDigit[1], keyDigit[0] ending keyPlace
+    // digits before its last may be wanted (any record when keyAny is all ones); wanted = 0 wants
+    // none. everyLine hands out every line, the sound records as such, without looking at days.
+    char keyDigit[2] = {0, 0};
+    int keyPlace = 0;
+    std::uint64_t keyAny = ~std::uint64_t(0);
+    std::uint64_t wanted = 0;
+    bool everyLine = true;
+
+    // What a scan found: the lines to hand out, each with its start and its line feed, and whether
+    // it needs the full reading. None: the run is scanned to its end (and a last line without line
+    // end starts at lineStart). Many lines go out at a time, so the scan's state is seldom stored.
+    struct FoundLine {
+        std::int64_t start;
+        std::int64_t lineFeed;
+        bool slow;
+    };
+    static constexpr int kBatch = 256;
+    FoundLine lines[kBatch];
+    int lineCount = 0;
+
+    // Starts a new run; the wanted lines and maxLine stay.
+    void startRun(const char* data, std::int64_t length);
+    // Sets the wanted days to [first, first + count).
+    void wantDays(int first, int count);
+
+    // Scans from pos until the found lines nearly fill `lines`, or to the end of the run.
+    static void scanSse2(JournalBlockState& state);
+    static void scanAvx2(JournalBlockState& state); // only where the processor has AVX2, PCLMUL and BMI2
+};
+
+} // namespace quillo

@@ -1,0 +1,36 @@
+// Compiled with AVX2, PCLMUL, BMI and BMI2 enabled: nothing outside this file's own code may be used here.
+#include "calendar/JournalBlockLoop.h"
+#include "calendar/JournalBlockState.h"
+
+#include <immintrin.h>
+
+namespace quillo {
+
+namespace {
+
+struct Avx2 {
+    using Register = __m256i;
+    static constexpr int kWidth = 32;
+    static Register load(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static Register splat(char c) { return _mm256_set1_epi8(c); }
+    static Register equal(Register a, Register b) { return _mm256_cmpeq_epi8(a, b); }
+    static Register bitAnd(Register a, Register b) { return _mm256_and_si256(a, b); }
+    static Register bitOr(Register a, Register b) { return _mm256_or_si256(a, b); }
+    static Register add(Register a, Register b) { return _mm256_add_epi8(a, b); }
+    static Register sub(Register a, Register b) { return _mm256_sub_epi8(a, b); }
+    static Register min(Register a, Register b) { return _mm256_min_epu8(a, b); }
+    static unsigned bits(Register a) { return unsigned(_mm256_movemask_epi8(a)); }
+    // A carry-less multiplication by all ones.
+    static u64 prefixXor(u64 x) {
+        return u64(_mm_cvtsi128_si64(
+            _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<long long>(x)), _mm_set1_epi8(-1), 0)));
+    }
+};
+
+} // namespace
+
+void JournalBlockState::scanAvx2(JournalBlockState& state) {
+    scanBlocks<VectorMasks<Avx2>>(state);
+}
+
+} // namespace quillo
