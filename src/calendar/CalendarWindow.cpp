@@ -29,6 +29,7 @@
 #include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
+#include "projects/ProjectPlannerWindow.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -542,7 +543,10 @@ void CalendarWindow::Command1_Click() {
 }
 
 void CalendarWindow::ToProjPlan_Click() {
-    ShowNotYetAvailable(QStringLiteral("Project Planner"));
+    // The calendar saves and closes before the Project Planner opens; a failed save keeps it here.
+    if (!WindowRegistry::unload(this))
+        return;
+    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
 }
 
 void CalendarWindow::ToTracker_Click() {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +33,14 @@ public:
                 control->setText(caption);
         }
         return control;
+    }
+
+    // A button that Enter in a box of its window does not press: only a click or its access key does.
+    static QPushButton* button(QWidget* parent, const QString& name, const TwipsRect& place,
+                               const QString& caption) {
+        auto* made = make<QPushButton>(parent, name, place, caption);
+        made->setAutoDefault(false);
+        return made;
     }
 
     // The object name of element `index` of a control array: "Text1_3".

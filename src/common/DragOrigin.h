@@ -16,6 +16,8 @@ namespace DragOrigins {
 inline constexpr DragOrigin kTaskText{QLatin1StringView("form1"), QLatin1StringView("Text2")};
 inline constexpr DragOrigin kScheduleEntry{QLatin1StringView("form1"), QLatin1StringView("sked")};
 inline constexpr DragOrigin kCalendarSlot{QLatin1StringView("schedule"), QLatin1StringView("skdat")};
+inline constexpr DragOrigin kProjectTask{QLatin1StringView("MAST"), QLatin1StringView("ITEM")};
+inline constexpr DragOrigin kProjectLabel{QLatin1StringView("MAST"), QLatin1StringView("Label2")};
 } // namespace DragOrigins
 
 } // namespace quillo

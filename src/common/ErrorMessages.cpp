@@ -21,9 +21,4 @@ void ShowSaveError() {
                                         "working properly. Correct the problem and try again."));
 }
 
-void ShowNotYetAvailable(const QString& module) {
-    dialogs().messageBox(
-        QStringLiteral("The %1 is not part of this version of the planner yet.").arg(module));
-}
-
 } // namespace quillo

@@ -14,7 +14,5 @@ void logFileError(const QString& operation, const QString& error);
 // box with an OK button, no icon and the application's title, and returns when it is closed.
 void ShowLoadError();
 void ShowSaveError();
-// The word that a module of the planner is still to come.
-void ShowNotYetAvailable(const QString& module);
 
 } // namespace quillo

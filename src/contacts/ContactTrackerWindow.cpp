@@ -28,6 +28,7 @@
 #include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
+#include "projects/ProjectPlannerWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -681,7 +682,10 @@ void ContactTrackerWindow::ToApCal_Click() {
 }
 
 void ContactTrackerWindow::ToProjPlan_Click() {
-    ShowNotYetAvailable(QStringLiteral("Project Planner"));
+    // The tracker saves and closes before the Project Planner opens; a failed save keeps it here.
+    if (!WindowRegistry::unload(this))
+        return;
+    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
 }
 
 void ContactTrackerWindow::ToReminder_Click() {

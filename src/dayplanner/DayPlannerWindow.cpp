@@ -34,6 +34,7 @@
 #include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
+#include "projects/ProjectPlannerWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -449,7 +450,8 @@ void DayPlannerWindow::calen_Click() {
 }
 
 void DayPlannerWindow::tomast_Click() {
-    ShowNotYetAvailable(QStringLiteral("Project Planner"));
+    // The window shows its own hourglass while it reads, and none under a message of its load.
+    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
 }
 
 void DayPlannerWindow::ideapic_Click() {

@@ -51,12 +51,6 @@ QLabel* blackOn(int colorNumber, QLabel* label) {
     return label;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const TwipsRect& place, const QString& caption) {
-    auto* made = ControlFactory::make<QPushButton>(parent, name, place, caption);
-    made->setAutoDefault(false);
-    return made;
-}
-
 } // namespace
 
 QuickNotesWindow::QuickNotesWindow(QWidget* parent)
@@ -72,9 +66,10 @@ QuickNotesWindow::QuickNotesWindow(QWidget* parent)
 void QuickNotesWindow::buildList() {
     remground = ControlFactory::make<PictureBox>(
         this, QStringLiteral("remground"), {0, 0, kWidth, kListHeightBase + kListHeightPerNote * kNoteSlots});
-    addRem = button(remground, QStringLiteral("addRem"), {120, 45, 1560, 330}, QStringLiteral("&Add Note"));
-    remExits =
-        button(remground, QStringLiteral("remExits"), {1800, 45, 1560, 330}, QStringLiteral("Put Awa&y"));
+    addRem = ControlFactory::button(remground, QStringLiteral("addRem"), {120, 45, 1560, 330},
+                                    QStringLiteral("&Add Note"));
+    remExits = ControlFactory::button(remground, QStringLiteral("remExits"), {1800, 45, 1560, 330},
+                                      QStringLiteral("Put Awa&y"));
     connect(addRem, &QPushButton::clicked, this, &QuickNotesWindow::addRem_Click);
     connect(remExits, &QPushButton::clicked, this, &QuickNotesWindow::remExits_Click);
 
@@ -88,15 +83,15 @@ void QuickNotesWindow::buildList() {
 
     for (int i = 0; i < kNoteSlots; ++i) {
         const int top = kFirstRowTop + kRowPitch * i;
-        remView[i] = button(remground, ControlFactory::indexedName("remView", i), {120, top, 255, 255},
-                            viewCaption(i));
+        remView[i] = ControlFactory::button(remground, ControlFactory::indexedName("remView", i),
+                                            {120, top, 255, 255}, viewCaption(i));
         remLabel[i] = blackOn(
             kLightCyan, ControlFactory::make<QLabel>(remground, ControlFactory::indexedName("remLabel", i),
                                                      {420, top, 2775, 255}));
         // Small type, so that the 35 characters a row shows fit its width.
         remLabel[i]->setFont(small);
-        remDelete[i] = button(remground, ControlFactory::indexedName("remDelete", i), {3225, top, 195, 255},
-                              QStringLiteral("D"));
+        remDelete[i] = ControlFactory::button(remground, ControlFactory::indexedName("remDelete", i),
+                                              {3225, top, 195, 255}, QStringLiteral("D"));
         connect(remView[i], &QPushButton::clicked, this, [this, i] { remView_Click(i); });
         connect(remDelete[i], &QPushButton::clicked, this, [this, i] { remDelete_Click(i); });
     }
@@ -110,10 +105,10 @@ void QuickNotesWindow::buildEntry() {
                                                kInstruction);
     remInText =
         ControlFactory::make<NoteTextBox>(remInPic, QStringLiteral("remInText"), {180, 405, 3135, 2535});
-    remInDone =
-        button(remInPic, QStringLiteral("remInDone"), {180, 3090, 1500, 375}, QStringLiteral("&Finished."));
-    ToClipborad = button(remInPic, QStringLiteral("ToClipborad"), {1815, 3090, 1500, 375},
-                         QStringLiteral("&To Clipboard"));
+    remInDone = ControlFactory::button(remInPic, QStringLiteral("remInDone"), {180, 3090, 1500, 375},
+                                       QStringLiteral("&Finished."));
+    ToClipborad = ControlFactory::button(remInPic, QStringLiteral("ToClipborad"), {1815, 3090, 1500, 375},
+                                         QStringLiteral("&To Clipboard"));
     connect(remInDone, &QPushButton::clicked, this, &QuickNotesWindow::remInDone_Click);
     connect(ToClipborad, &QPushButton::clicked, this, &QuickNotesWindow::ToClipborad_Click);
 }

@@ -400,33 +400,30 @@ void tst_DayPlannerWindow::accessKeysOpenTheModules_data() {
     QTest::addColumn<QString>("module"); // named by the box that stands in for it for now
     QTest::addColumn<QString>("window"); // or the window it opens
     QTest::newRow("Alt+A") << int(Qt::Key_A) << QString() << QString("schedule");
-    QTest::newRow("Alt+P") << int(Qt::Key_P) << QString("Project Planner") << QString();
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << QString() << QString("MAST");
     QTest::newRow("Alt+C") << int(Qt::Key_C) << QString() << QString("TRacker");
-    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << QString(); // the help viewer itself
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << QString("Detail");
 }
 
 void tst_DayPlannerWindow::accessKeysOpenTheModules() {
     QFETCH(int, key);
     QFETCH(QString, module);
     QFETCH(QString, window);
-    auto planner = open();
-    planner->show();
-    planner->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(planner));
+    auto form = open();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
     if (!module.isEmpty())
         f_->platform.dialogs.answerMessage(MsgResult::Ok);
-    QTest::keyClick(planner, Qt::Key(key), Qt::AltModifier);
-    if (!window.isEmpty()) {
-        const QWidgetList shown = QApplication::topLevelWidgets();
-        QVERIFY(std::any_of(shown.begin(), shown.end(),
-                            [&](const QWidget* w) { return w->objectName() == window && w->isVisible(); }));
-        QVERIFY(f_->platform.dialogs.shown.isEmpty());
-        return;
-    }
+    QTest::keyClick(form, Qt::Key(key), Qt::AltModifier);
     if (module.isEmpty()) {
-        QWidget* viewer = shownHelpViewer();
-        QVERIFY(viewer);
-        viewer->close();
+        QWidget* opened = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == window && top->isVisible())
+                opened = top;
+        QVERIFY(opened);
+        QVERIFY(f_->platform.dialogs.shown.isEmpty());
+        opened->close();
         return;
     }
     QCOMPARE(f_->platform.dialogs.shown.size(), 1);
@@ -447,8 +444,7 @@ void tst_DayPlannerWindow::iconsShowPressedLookWhileHeld_data() {
     QTest::newRow("proj") << "proj"
                           << "projup"
                           << "projdn"
-                          << "Project Planner";
-    // Modules that are there: the icon opens their window rather than a message.
+                          << "";
     QTest::newRow("trac") << "trac"
                           << "tracdn"
                           << "tracup"
