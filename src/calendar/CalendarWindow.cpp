@@ -151,6 +151,7 @@ void CalendarWindow::buildButtons() {
     recurpic = ControlFactory::make<PictureBox>(this, QStringLiteral("recurpic"), {3480, 2130, 2310, 690});
     recurpic->setBackColor(standardColor(kLightGray));
     connect(recurpic, &PictureBox::clicked, this, &CalendarWindow::recurpic_Click);
+    recurpic->actAsButton(QStringLiteral("Make a schedule item recur: drag it onto this panel"));
     DragDrop::makeTarget(recurpic, [this](const DragSource& source) { recurpic_DragDrop(source); });
 }
 
@@ -190,6 +191,11 @@ void CalendarWindow::buildIcons() {
     ToTracker->setToolTip(QStringLiteral("Contact Tracker"));
     tocalls->setToolTip(QStringLiteral("Calls planned for this day"));
     torem->setToolTip(QStringLiteral("Quick Notes"));
+    ToProjPlan->actAsButton(QStringLiteral("Open the Project Planner"));
+    ToTracker->actAsButton(QStringLiteral("Open the Contact Tracker"));
+    tocalls->actAsButton(QStringLiteral("Show the calls planned for this day"),
+                         QKeySequence(Qt::CTRL | Qt::Key_L));
+    torem->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 void CalendarWindow::buildSidePanels() {
@@ -279,6 +285,8 @@ void CalendarWindow::buildSlots() {
     Picture8 = ControlFactory::make<PictureBox>(Picture6, QStringLiteral("Picture8"), {30, 30, 420, 510});
     Picture8->setPicture(QPixmap(QStringLiteral(":/delarrow.xpm")));
     DragDrop::makeTarget(Picture8, [this](const DragSource& source) { Picture8_DragDrop(source); });
+    // Only a drop acts on the arrow; the name tells a screen reader user what it is for.
+    Picture8->actAsButton(QStringLiteral("Delete schedule items: drag them onto this arrow"));
 }
 
 void CalendarWindow::drawFrames() {

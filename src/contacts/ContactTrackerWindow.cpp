@@ -296,6 +296,11 @@ void ContactTrackerWindow::buildIcons() {
                           &ContactTrackerWindow::ToReminder_Click);
     ToCalls = makeIcon(Picture1, "ToCalls", {105, 225, 525, 510}, phonedn, phoneup, "Calls planned for today",
                        &ContactTrackerWindow::ToCalls_Click);
+    ToApCal->actAsButton(QStringLiteral("Open the Appointment Calendar"));
+    ToProjPlan->actAsButton(QStringLiteral("Open the Project Planner"));
+    ToReminder->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    ToCalls->actAsButton(QStringLiteral("Show the calls planned for today"),
+                         QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 ContactTrackerWindow::Load ContactTrackerWindow::Form_Load() {

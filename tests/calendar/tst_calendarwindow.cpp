@@ -10,9 +10,11 @@
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
+#include "contacts/ShownDayCallsWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/QuickNotesWindow.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScreenReaderView.h"
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 
 using namespace quillo;
 using quillo::test::findControl;
+using quillo::test::ScreenReaderView;
 using quillo::test::TempWorkDir;
 using quillo::test::TestPlatform;
 using quillo::test::WindowFixture;
@@ -72,6 +75,9 @@ private slots:
     void printsTheShownDaysAfterSavingThem();
     void purgeWhileAPastDayIsShown();
     void quickNotesOpenOverTheCalendar();
+    void picturesForScreenReaders_data();
+    void picturesForScreenReaders();
+    void keysOpenQuickNotesAndTheDaysCalls();
     void recurringSeriesFromTheDroppedDay();
     void recurringInputError();
     void recurringSeriesThatCannotBeWritten();
@@ -380,6 +386,55 @@ void tst_CalendarWindow::quickNotesOpenOverTheCalendar() {
     auto* notes = WindowRegistry::loaded<QuickNotesWindow>();
     QVERIFY(notes && notes->isVisible());
     QVERIFY(WindowRegistry::loaded<CalendarWindow>());
+}
+
+// An empty name: the picture is a panel or a hidden image, no button.
+void tst_CalendarWindow::picturesForScreenReaders_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("project planner") << "ToProjPlan"
+                                     << "Open the Project Planner";
+    QTest::newRow("tracker") << "ToTracker"
+                             << "Open the Contact Tracker";
+    QTest::newRow("calls") << "tocalls"
+                           << "Show the calls planned for this day";
+    QTest::newRow("quick notes") << "torem"
+                                 << "Open Quick Notes";
+    QTest::newRow("recurring") << "recurpic"
+                               << "Make a schedule item recur: drag it onto this panel";
+    QTest::newRow("delete arrow") << "Picture8"
+                                  << "Delete schedule items: drag them onto this arrow";
+    QTest::newRow("arrow frame") << "Picture6" << QString();
+    QTest::newRow("reminders") << "Picture2" << QString();
+    QTest::newRow("image") << "noteup" << QString();
+    QTest::newRow("drag image") << "Fingerpic" << QString();
+}
+
+void tst_CalendarWindow::picturesForScreenReaders() {
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    open();
+    QCOMPARE(ScreenReaderView::of(findControl<PictureBox>(*calendar_, box)), ScreenReaderView::picture(name));
+}
+
+void tst_CalendarWindow::keysOpenQuickNotesAndTheDaysCalls() {
+    open();
+    goTo("12/22/26");
+    EntryBox* typing = slot(4);
+    const QString before = typing->text();
+    typing->setFocus();
+    QTest::keyClick(typing, Qt::Key_L, Qt::ControlModifier);
+    auto* calls = WindowRegistry::loaded<ShownDayCallsWindow>();
+    QVERIFY(calls && calls->isVisible());
+    QVERIFY(calls->windowTitle().endsWith("12 / 22 / 26"));
+    QVERIFY(!WindowRegistry::loaded<QuickNotesWindow>());
+    calendar_->activateWindow();
+    typing->setFocus();
+    QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier);
+    auto* notes = WindowRegistry::loaded<QuickNotesWindow>();
+    QVERIFY(notes && notes->isVisible());
+    QCOMPARE(typing->text(), before); // the keys typed nothing
+    QVERIFY(calendar_->findChild<PictureBox*>("torem")->toolTip().endsWith("(Ctrl+N)"));
 }
 
 void tst_CalendarWindow::recurringSeriesFromTheDroppedDay() {

@@ -11,6 +11,7 @@
 #include "contacts/ShownDayCallsWindow.h"
 #include "contacts/TodayCallsWindow.h"
 #include "notes/QuickNotesWindow.h"
+#include "support/ScreenReaderView.h"
 #include "support/WindowFixture.h"
 
 #include "ContactFixtures.h"
@@ -419,6 +420,46 @@ private slots:
         QTest::mouseClick(f_->control<QPushButton>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(!f_->window());
         QCOMPARE(f_->platform.dialogs.shown.size(), 0);
+    }
+
+    // An empty name: a panel or a hidden image, no button.
+    void picturesForScreenReaders_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("calendar") << "ToApCal"
+                                  << "Open the Appointment Calendar";
+        QTest::newRow("project planner") << "ToProjPlan"
+                                         << "Open the Project Planner";
+        QTest::newRow("quick notes") << "ToReminder"
+                                     << "Open Quick Notes";
+        QTest::newRow("calls") << "ToCalls"
+                               << "Show the calls planned for today";
+        QTest::newRow("icon panel") << "Picture8" << QString();
+        QTest::newRow("image") << "phonedn" << QString();
+    }
+    void picturesForScreenReaders() {
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        open();
+        QCOMPARE(test::ScreenReaderView::of(f_->control<PictureBox>(box)),
+                 test::ScreenReaderView::picture(name));
+    }
+
+    // Ctrl+L and Ctrl+N from a field box open the calls and Quick Notes without typing into it.
+    void keysOpenQuickNotesAndTheCalls() {
+        open();
+        QWidget* typing = box(ContactField::FirstName);
+        typing->setFocus();
+        QTest::keyClick(typing, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(WindowRegistry::loaded<TodayCallsWindow>());
+        QVERIFY(WindowRegistry::loaded<TodayCallsWindow>()->isVisible());
+        QVERIFY(!WindowRegistry::loaded<QuickNotesWindow>());
+        window_->activateWindow();
+        typing->setFocus();
+        QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(WindowRegistry::loaded<QuickNotesWindow>());
+        QVERIFY(WindowRegistry::loaded<QuickNotesWindow>()->isVisible());
+        QCOMPARE(box(ContactField::FirstName)->text(), QString());
     }
 
     // Help fills the shared topics and shows the viewer modal with the tracker's caption.

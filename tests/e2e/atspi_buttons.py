@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Reads the planner's window over AT-SPI as a screen reader does.
 
-    atspi_buttons.py list PID          -> one line per push button: its name
-    atspi_buttons.py press PID NAME    -> presses the push button of that name by its action
+    atspi_buttons.py list PID [TITLE]        -> one line per push button: its name
+    atspi_buttons.py press PID NAME [TITLE]  -> presses the push button of that name by its action
+
+TITLE (a regular expression) keeps to the windows whose title it finds.
 """
+import re
 import sys
 import time
 
@@ -35,9 +38,25 @@ def buttons(node, found):
     return found
 
 
+def windows(app, title):
+    if title is None:
+        return [app]
+    shown = []
+    for window in app:
+        try:
+            if window is not None and re.search(title, window.name or ""):
+                shown.append(window)
+        except Exception:
+            pass
+    return shown
+
+
 def main():
     command, pid = sys.argv[1], int(sys.argv[2])
-    found = buttons(application(pid), [])
+    title = sys.argv[3 if command == "list" else 4] if len(sys.argv) > (3 if command == "list" else 4) else None
+    found = []
+    for window in windows(application(pid), title):
+        buttons(window, found)
     if command == "list":
         for b in found:
             print(b.name)
