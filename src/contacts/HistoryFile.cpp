@@ -134,6 +134,10 @@ private:
         Line line{pos, lineFeed < 0 ? data_.size() : lineFeed, lineFeed < 0 ? data_.size() : lineFeed + 1};
         if (line.end > line.start && data_[line.end - 1] == '\r')
             --line.end;
+        // A byte-order mark is nothing wherever a line starts (files joined end to end), so a line
+        // reads the same before and after a rewrite puts it first in the file.
+        if (QByteArrayView(data_).sliced(line.start, line.end - line.start).startsWith(kByteOrderMark))
+            line.start += kByteOrderMark.size();
         return line;
     }
 

@@ -59,7 +59,7 @@ public:
         const bool utf8 = TextCodec::isValidUtf8(QByteArrayView(data_).sliced(start, pos_ - start));
         const auto decode = [&](const Field& f) {
             const QByteArrayView bytes = QByteArrayView(data_).sliced(f.start, f.end - f.start);
-            return utf8 ? QString::fromUtf8(bytes) : TextCodec::decodeWindows1252(bytes);
+            return utf8 ? TextCodec::decodeUtf8(bytes) : TextCodec::decodeWindows1252(bytes);
         };
         row.text = QuotedFieldWriter::sanitize(decode(fields[0]));
         row.date = QuotedFieldWriter::sanitize(decode(fields[1]));

@@ -179,6 +179,14 @@ void tst_HistoryFile::clearsOneKey() {
                                   entry("abcxyz", "1993-12-22 11:00:00", "other letter case"));
     QCOMPARE(dir.files(), QStringList{kFile});
 
+    // A byte-order mark before a line is nothing, wherever it stands: clearing the entry above it
+    // does not turn the line into another entry of the key.
+    dir.write(kFile, entry("AbcXyz", "1993-12-19 16:05:00", "call") + "\xEF\xBB\xBF" +
+                         entry("AbcXyz", "1993-12-21 10:30:15", "letter"));
+    QCOMPARE(HistoryFile::historyOf("AbcXyz").entries.size(), 2);
+    QCOMPARE(HistoryFile::clear("AbcXyz").removed, 2);
+    QVERIFY(HistoryFile::historyOf("AbcXyz").entries.isEmpty());
+
     // A key without entries leaves the file as it is, byte for byte.
     const QByteArray lineFeeds = "\"DefUvw\"\n#1993-12-20 09:00:00#\n\"letter\"\n";
     dir.write(kFile, lineFeeds);

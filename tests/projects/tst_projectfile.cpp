@@ -67,6 +67,11 @@ void tst_ProjectFile::writesAndReadsBack_data() {
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("no projects") << ProjectList{} << emptyRecords(330);
     QTest::newRow("notes over several lines, a comma, a flag") << sampleList() << sampleBytes();
+    // A byte-order mark is dropped only before the whole file, never from the start of a text.
+    ProjectList marked;
+    marked[0].rows[0].text = QChar(0xFEFF) + QStringLiteral("Garden");
+    QTest::newRow("a text beginning with U+FEFF")
+        << marked << "\"\xEF\xBB\xBFGarden\",\"\",\"\",0\r\n" + emptyRecords(329);
 }
 
 void tst_ProjectFile::writesAndReadsBack() {
