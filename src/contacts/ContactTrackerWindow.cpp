@@ -193,21 +193,21 @@ void ContactTrackerWindow::buildFields() {
             made->setFont(small);
         }
     }
-    for (const FieldPlace& spec : kFields) {
-        auto* box = new ContactFieldBox(spec.field, panels[std::size_t(spec.panel)]);
-        box->setObjectName(QLatin1String(spec.name));
-        placeByTwips(*box, spec.place);
-        if (spec.points > 0) {
+    for (const FieldPlace& entry : kFields) {
+        auto* box = new ContactFieldBox(entry.field, panels[std::size_t(entry.panel)]);
+        box->setObjectName(QLatin1String(entry.name));
+        placeByTwips(*box, entry.place);
+        if (entry.points > 0) {
             QFont font = box->font();
-            font.setPointSizeF(spec.points);
+            font.setPointSizeF(entry.points);
             box->setFont(font);
         }
         box->setBackColor(kLightGray);
         connect(box, &EntryBox::gotFocus, box, [box] { box->setBackColor(kLightCyan); });
         connect(box, &EntryBox::lostFocus, box, [box] { box->setBackColor(kLightGray); });
         connect(box, &EntryBox::keyDown, this,
-                [this, field = spec.field](int key) { moveAlongChain(field, key); });
-        fields_[std::size_t(spec.field)] = box;
+                [this, field = entry.field](int key) { moveAlongChain(field, key); });
+        fields_[std::size_t(entry.field)] = box;
     }
     ContactFieldBox* nextDate = fieldBox(ContactField::NextDate);
     connect(nextDate, &EntryBox::lostFocus, this, [this, nextDate] {
@@ -232,7 +232,7 @@ void ContactTrackerWindow::buildFields() {
 }
 
 void ContactTrackerWindow::buildButtons() {
-    struct Spec {
+    struct ButtonPlace {
         QWidget* on;
         const char* name;
         TwipsRect place;
@@ -240,7 +240,7 @@ void ContactTrackerWindow::buildButtons() {
         void (ContactTrackerWindow::*onClick)();
     };
     using W = ContactTrackerWindow;
-    const Spec buttons[] = {
+    const ButtonPlace buttons[] = {
         {this, "AddButton", {4845, 2115, 915, 450}, "&Add New", &W::AddButton_Click},
         {this, "DeleteButton", {5745, 2115, 615, 450}, "D&el.", &W::DeleteButton_Click},
         {this, "helps", {6345, 2115, 615, 300}, "&Help", &W::helps_Click},
@@ -256,9 +256,9 @@ void ContactTrackerWindow::buildButtons() {
         {Picture1, "Command3", {1575, 585, 690, 300}, "C&lear", &W::Command3_Click},
         {Picture8, "Command1", {60, 90, 615, 480}, "Da&y ", &W::Command1_Click},
     };
-    for (const Spec& spec : buttons)
-        connect(button(spec.on, QLatin1String(spec.name), spec.place, QString::fromLatin1(spec.caption)),
-                &QPushButton::clicked, this, spec.onClick);
+    for (const ButtonPlace& entry : buttons)
+        connect(button(entry.on, QLatin1String(entry.name), entry.place, QString::fromLatin1(entry.caption)),
+                &QPushButton::clicked, this, entry.onClick);
 }
 
 void ContactTrackerWindow::buildIcons() {
