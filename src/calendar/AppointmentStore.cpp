@@ -1,6 +1,7 @@
 #include "calendar/AppointmentStore.h"
 
 #include "calendar/JournalScanner.h"
+#include "calendar/LineBlockReader.h"
 #include "common/DataFile.h"
 #include "common/DataFileAppender.h"
 #include "common/QuotedFields.h"
@@ -135,11 +136,26 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
     };
     purge.result = DataFile::replace(kFileName, [&](QIODevice& out) {
         QByteArray chunk;
-        chunk.reserve(kWriteChunk + 4096);
+        chunk.reserve(kWriteChunk + LineBlockReader::kBlockSize);
         FileResult written = FileResult::success();
+        const auto writeChunk = [&] {
+            if (!writeAll(out, chunk)) {
+                written = FileResult::failure(out.errorString());
+                return false;
+            }
+            chunk.resize(0); // keeps its room for the next chunk
+            DataFile::startWriteBack(out);
+            return true;
+        };
+        // Lines already in the written form come in runs, as they stood.
+        const std::function<bool(QByteArrayView)> keep = [&](QByteArrayView lines) {
+            chunk.append(lines);
+            return chunk.size() < kWriteChunk || writeChunk();
+        };
+        JournalScanner::Sorted sorted;
         JournalScanner scanner(in);
         JournalLine line;
-        while (written && scanner.next(line)) {
+        while (written && scanner.nextUnsorted(line, today, keep, sorted)) {
             if (line.kind == JournalLine::Kind::Malformed) {
                 // Whatever the user typed stays somewhere to be seen.
                 rejectedChunk.append(line.raw);
@@ -173,12 +189,11 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
                 }
                 chunk.append("\r\n");
             }
-            if (chunk.size() >= kWriteChunk) {
-                if (!writeAll(out, chunk))
-                    written = FileResult::failure(out.errorString());
-                chunk.resize(0); // keeps its room for the next chunk
-            }
+            if (chunk.size() >= kWriteChunk)
+                writeChunk();
         }
+        purge.keptLines += sorted.kept;
+        purge.droppedLines += sorted.dropped;
         if (!written)
             return written;
         if (scanner.failed())
@@ -194,8 +209,10 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
         if (rejected.isOpen())
             rejected.rollBack();
         purge.malformedLines = 0;
-    } else if (rejected.isOpen()) {
-        purge.rejectedFile = rejected.fileName();
+    } else {
+        DataFile::closeReplaced(in);
+        if (rejected.isOpen())
+            purge.rejectedFile = rejected.fileName();
     }
     return purge;
 }

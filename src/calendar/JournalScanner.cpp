@@ -145,14 +145,72 @@ Q_ALWAYS_INLINE void JournalScanner::read(const char* start, const char* lineFee
 }
 
 bool JournalScanner::next(JournalLine& line) {
+    return nextLine<false>(line, 0, nullptr, nullptr);
+}
+
+bool JournalScanner::nextUnsorted(JournalLine& line, int from,
+                                  const std::function<bool(QByteArrayView)>& keep, Sorted& sorted) {
+    return nextLine<true>(line, from, &keep, &sorted);
+}
+
+template <bool kSort>
+bool JournalScanner::nextLine(JournalLine& line, int from, const std::function<bool(QByteArrayView)>* keep,
+                              Sorted* sorted) {
+    // Kept lines not yet given to keep: they lie together in the run, which the next read replaces.
+    const char* keptStart = nullptr;
+    const char* keptEnd = nullptr;
+    const auto giveKept = [&] {
+        const bool given = keptStart == keptEnd || (*keep)(QByteArrayView(keptStart, keptEnd));
+        keptStart = keptEnd = nullptr;
+        return given;
+    };
     for (;;) {
-        if (nextFound_ < blocks_.lineCount) {
+        while (nextFound_ < blocks_.lineCount) {
             const JournalBlockState::FoundLine& found = blocks_.lines[nextFound_++];
             const char* const start = blocks_.base + found.start;
             const char* const lineFeed = blocks_.base + found.lineFeed;
+            if constexpr (kSort) {
+                // The masks vouched for `day,slot,"text"`: a day of at most nine digits, a slot of
+                // one or two digits below 34.
+                if (!found.slow) {
+                    const char* comma = start;
+                    int day = 0;
+                    while (*comma != ',')
+                        day = day * 10 + (*comma++ - '0');
+                    const bool written =
+                        (start[0] != '0' || comma - start == 1) && !(comma[2] != ',' && comma[1] == '0');
+                    if (written) {
+                        if (day < from) {
+                            ++sorted->dropped;
+                            if (!giveKept())
+                                return false;
+                            continue;
+                        }
+                        ++sorted->kept;
+                        if (lineFeed[-1] == '\r') {
+                            if (keptEnd != start) {
+                                if (!giveKept())
+                                    return false;
+                                keptStart = start;
+                            }
+                            keptEnd = lineFeed + 1;
+                        } else if (!giveKept() || !(*keep)(QByteArrayView(start, lineFeed)) ||
+                                   !(*keep)("\r\n")) {
+                            return false;
+                        }
+                        continue;
+                    }
+                }
+                if (!giveKept())
+                    return false;
+            }
             // A line the masks vouched for holds its two quotes.
             read(start, lineFeed, lineFeed + 1, found.slow ? quotesIn(start, lineFeed) : 2, line);
             return true;
+        }
+        if constexpr (kSort) {
+            if (!giveKept())
+                return false;
         }
         if (inRun_) {
             if (blocks_.pos < blocks_.size) {

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QIODevice;
 
 namespace quillo {
@@ -29,12 +31,28 @@ public:
     bool next(JournalLine& line);
     bool failed() const { return reader_.failed(); }
 
+    // What nextUnsorted sorted out on its own.
+    struct Sorted {
+        qint64 kept = 0;
+        qint64 dropped = 0;
+    };
+    // Like next(), for rewriting the journal without the days before `from`: a record already in
+    // the written form with its CR LF (or a bare LF, which keep gets as CR LF) is not handed out;
+    // of a day before `from` it is counted as dropped, otherwise as kept and given to keep as it
+    // stands, lines that follow each other in one piece. Every other line is handed out. Stops,
+    // returning false, when keep returns false.
+    bool nextUnsorted(JournalLine& line, int from, const std::function<bool(QByteArrayView)>& keep,
+                      Sorted& sorted);
+
     // The widest instructions this processor runs the scan with; useVectors narrows them (for
     // testing each path), within what the processor has.
     static Vectors best();
     static void useVectors(Vectors vectors);
 
 private:
+    template <bool kSort>
+    bool nextLine(JournalLine& line, int from, const std::function<bool(QByteArrayView)>* keep,
+                  Sorted* sorted);
     void read(const char* start, const char* lineFeed, const char* end, int quotes, JournalLine& line) const;
 
     LineBlockReader reader_;

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -201,6 +203,28 @@ FileResult DataFile::replace(const QString& canonicalName,
     syncDirectory(dir);
     removeLeftovers(dir, target.fileName());
     return FileResult::success();
+}
+
+void DataFile::startWriteBack(QIODevice& out) {
+#ifdef __linux__
+    if (auto* file = qobject_cast<QFileDevice*>(&out); file && file->handle() >= 0)
+        ::sync_file_range(file->handle(), 0, 0,
+                          SYNC_FILE_RANGE_WRITE); // only a hint: its failure changes nothing
+#else
+    Q_UNUSED(out);
+#endif
+}
+
+void DataFile::closeReplaced(QFile& file) {
+    const int fd = file.isOpen() ? ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0) : -1;
+    file.close();
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 FileResult DataFile::append(const QString& canonicalName, const QByteArray& content) {

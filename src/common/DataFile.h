@@ -46,6 +46,12 @@ public:
     // given; its failure, like a failure to commit, leaves the previous file as it was.
     static FileResult replace(const QString& canonicalName,
                               const std::function<FileResult(QIODevice&)>& writeContent);
+    // For a writeContent that writes much: starts putting what it has written so far on the disk,
+    // so that the sync at the end waits for less.
+    static void startWriteBack(QIODevice& out);
+    // Closes a file that a replace has just taken the place of. Its last close frees the old
+    // content, which for a large file takes a while; that happens on a thread of its own.
+    static void closeReplaced(QFile& file);
     // Appends whole records (content ends with a line end) in one write; creates a missing file.
     static FileResult append(const QString& canonicalName, const QByteArray& content);
     static FileResult remove(const QString& canonicalName);

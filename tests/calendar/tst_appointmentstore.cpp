@@ -1,5 +1,6 @@
 #include "calendar/AppointmentStore.h"
 #include "calendar/JournalScanner.h"
+#include "calendar/LineBlockReader.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 
@@ -298,6 +299,55 @@ private slots:
         QCOMPARE(purge.keptLines, 4);
         QCOMPARE(dir.read("apcal.dat"), record(D + 1, 7, "Tea, cake") + record(D, 4, "Caf\xE9") +
                                             record(D, 0, "") + record(D + 2, 10, "x"));
+    }
+
+    // Kept lines in the written form are copied in pieces as long as they lie together: long runs
+    // across the reads of a journal of some length, broken by dropped lines, bare line feeds,
+    // looser forms and unreadable lines, come out in file order.
+    void purgeCopiesRunsOfWrittenLines() {
+        TempWorkDir dir;
+        QByteArray journal, kept, rejected;
+        qint64 keptLines = 0, droppedLines = 0;
+        for (int i = 0; i < 40000; ++i) {
+            const int slot = i % kSlotCount;
+            const QByteArray line = "Line " + QByteArray::number(i);
+            const char* const text = line.constData();
+            switch (i % 500 < 250 ? 0 : i % 6) {
+            case 0: // in runs of 250
+            case 1:
+                journal += record(D + i % 3, slot, text);
+                kept += record(D + i % 3, slot, text);
+                ++keptLines;
+                break;
+            case 2:
+                journal += record(D - 1 - i % 2, slot, text);
+                ++droppedLines;
+                break;
+            case 3:
+                journal += QByteArray::number(D) + ',' + QByteArray::number(slot) + ",\"" + line + "\"\n";
+                kept += record(D, slot, text);
+                ++keptLines;
+                break;
+            case 4:
+                journal += "0" + record(D + 1, slot, text);
+                kept += record(D + 1, slot, text);
+                ++keptLines;
+                break;
+            case 5:
+                journal += line + "\r\n";
+                rejected += line + "\r\n";
+                break;
+            }
+        }
+        QVERIFY(journal.size() > 3 * LineBlockReader::kBlockSize);
+        dir.write("apcal.dat", journal);
+        const auto purge = AppointmentStore::Purge(D);
+        QVERIFY(purge.result);
+        QCOMPARE(purge.keptLines, keptLines);
+        QCOMPARE(purge.droppedLines, droppedLines);
+        QCOMPARE(purge.malformedLines, qint64(rejected.count('\n')));
+        QCOMPARE(dir.read("apcal.dat"), kept);
+        QCOMPARE(dir.read("apcal.dat.rejected"), rejected);
     }
 
     // The disk fills up while the new journal is written or while the unreadable lines are moved:
