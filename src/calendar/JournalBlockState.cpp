@@ -21,6 +21,9 @@ struct Sse2 {
     static Register bitOr(Register a, Register b) { return _mm_or_si128(a, b); }
     static Register add(Register a, Register b) { return _mm_add_epi8(a, b); }
     static Register sub(Register a, Register b) { return _mm_sub_epi8(a, b); }
+    // ~a & b
+    static Register andNot(Register a, Register b) { return _mm_andnot_si128(a, b); }
+    static Register greater(Register a, Register b) { return _mm_cmpgt_epi8(a, b); }
     static Register min(Register a, Register b) { return _mm_min_epu8(a, b); }
     static unsigned bits(Register a) { return unsigned(_mm_movemask_epi8(a)); }
     static u64 prefixXor(u64 x) { return prefixXorByShifts(x); }
@@ -33,19 +36,19 @@ void JournalBlockState::startRun(const char* data, std::int64_t length) {
     size = length;
     pos = lineStart = 0;
     lineFeeds = u64(1) << 63; // a line starts at the run's first byte
-    starts = closers = keys = inQuotes = 0;
+    starts = inQuotes = 0;
     dayCarry = flagged = false;
     lineCount = 0;
 }
 
 void JournalBlockState::wantDays(int first, int count) {
     everyLine = false;
-    keyAny = ~u64(0);
-    wanted = ~u64(0);
+    keyAny = true;
     const long long low = std::max(first, 0);
     const long long high = std::min<long long>(static_cast<long long>(first) + count - 1, 999'999'999);
     if (count <= 0 || high < low) {
-        wanted = 0;
+        keyAny = false; // digits no day has
+        keyDigit[0] = keyDigit[1] = 'x';
         return;
     }
     const auto length = [](long long day) {
@@ -71,12 +74,12 @@ void JournalBlockState::wantDays(int first, int count) {
         keyDigit[0] = char('0' + low / scale % 10);
         keyDigit[1] = char('0' + low / scale / 10 % 10);
         keyPlace = place;
-        keyAny = 0;
+        keyAny = false;
     }
 }
 
 void JournalBlockState::scanSse2(JournalBlockState& state) {
-    scanBlocks<VectorMasks<Sse2>>(state);
+    scanRun<VectorMasks<Sse2>>(state);
 }
 
 } // namespace quillo

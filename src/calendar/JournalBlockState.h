@@ -7,12 +7,12 @@
 namespace quillo {
 
 // The journal scan over a run of whole lines, 64 bytes at a time. Each block is classified with bit
-// masks (line feed, CR LF, quote, digit, what must follow a day: a comma, a slot of 0 to 33, a comma
-// and a quote; two of the wanted days' digits) and the shape `day,slot,"text"` of every line is
-// checked from the masks alone, so a line that is a sound record of another day costs no work of
-// its own. Lines the masks cannot vouch for
-// (blanks, leading zeros, anything broken), lines that may be of a wanted day and lines longer than
-// maxLine are handed to the line-by-line reading.
+// masks (line feed, quote, digit, a quote that ends its line, and what must follow a day: a comma, a
+// slot of 0 to 33, a comma and a quote, unless the digits before it may be a wanted day's) and the
+// shape `day,slot,"text"` of every line is checked from the masks alone, so a line that is a sound
+// record of another day costs no work of its own. Lines the masks cannot vouch for (blanks, leading
+// zeros, anything broken), lines that may be of a wanted day and lines longer than maxLine are
+// handed to the line-by-line reading.
 struct JournalBlockState {
     // The run: whole lines, each ended by LF but perhaps the last.
     const char* base = nullptr;
@@ -23,18 +23,18 @@ struct JournalBlockState {
 
     // Carried from block to block: the masks whose top bits shift into the next block, the carry of
     // the addition that finds the end of a day, the quote parity.
-    std::uint64_t lineFeeds = 0, starts = 0, closers = 0, keys = 0;
+    std::uint64_t lineFeeds = 0, starts = 0;
     std::uint64_t inQuotes = 0; // all ones while a quoted text runs on
     bool dayCarry = false;
     bool flagged = false; // the line in progress needs the line-by-line reading
 
     // The lines wanted: a record whose day has the digits keyDigit[1], keyDigit[0] ending keyPlace
-    // digits before its last may be wanted (any record when keyAny is all ones); wanted = 0 wants
-    // none. everyLine hands out every line, the sound records as such, without looking at days.
+    // digits before its last may be wanted (any record when keyAny is set; none when the key digits
+    // are not digits). everyLine hands out every line, the sound records as such, without looking
+    // at days.
     char keyDigit[2] = {0, 0};
     int keyPlace = 0;
-    std::uint64_t keyAny = ~std::uint64_t(0);
-    std::uint64_t wanted = 0;
+    bool keyAny = false;
     bool everyLine = true;
 
     // What a scan found: the lines to hand out, each with its start and its line feed, and whether

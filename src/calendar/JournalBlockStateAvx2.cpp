@@ -18,6 +18,9 @@ struct Avx2 {
     static Register bitOr(Register a, Register b) { return _mm256_or_si256(a, b); }
     static Register add(Register a, Register b) { return _mm256_add_epi8(a, b); }
     static Register sub(Register a, Register b) { return _mm256_sub_epi8(a, b); }
+    // ~a & b
+    static Register andNot(Register a, Register b) { return _mm256_andnot_si256(a, b); }
+    static Register greater(Register a, Register b) { return _mm256_cmpgt_epi8(a, b); }
     static Register min(Register a, Register b) { return _mm256_min_epu8(a, b); }
     static unsigned bits(Register a) { return unsigned(_mm256_movemask_epi8(a)); }
     // A carry-less multiplication by all ones.
@@ -30,7 +33,7 @@ struct Avx2 {
 } // namespace
 
 void JournalBlockState::scanAvx2(JournalBlockState& state) {
-    scanBlocks<VectorMasks<Avx2>>(state);
+    scanRun<VectorMasks<Avx2>>(state);
 }
 
 } // namespace quillo

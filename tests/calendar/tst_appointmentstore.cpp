@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <map>
+
 using namespace quillo;
 using quillo::test::TempWorkDir;
 
@@ -299,6 +301,41 @@ private slots:
         QCOMPARE(purge.keptLines, 4);
         QCOMPARE(dir.read("apcal.dat"), record(D + 1, 7, "Tea, cake") + record(D, 4, "Caf\xE9") +
                                             record(D, 0, "") + record(D + 2, 10, "x"));
+    }
+
+    // A journal read in several pieces: the lines at the start of each piece count like all others.
+    void longJournalAcrossReads() {
+        TempWorkDir dir;
+        QByteArray journal;
+        std::map<std::pair<int, int>, QString> last;
+        qint64 malformed = 0;
+        for (int i = 0; i < 60000; ++i) {
+            const int day = D - 5 + i % 11, slot = i % kSlotCount;
+            const QByteArray text = "L" + QByteArray::number(i);
+            if (i % 97 == 0) {
+                journal += QByteArray::number(day) + ",99,\"" + text + "\"\r\n";
+                ++malformed;
+            } else {
+                journal += record(day, slot, text.constData());
+                last[{day, slot}] = QString::fromLatin1(text);
+            }
+        }
+        QVERIFY(journal.size() > 3 * LineBlockReader::kBlockSize);
+        dir.write("apcal.dat", journal);
+        const auto expected = [&](int day, int slotLimit) {
+            QStringList filled;
+            for (int slot = 0; slot < slotLimit; ++slot)
+                if (const auto found = last.find({day, slot}); found != last.end())
+                    filled << QString::number(slot) + u'=' + found->second;
+            return filled;
+        };
+        const auto read = AppointmentStore::LoadDay(D);
+        QCOMPARE(read.malformedLines, malformed);
+        QCOMPARE(filledSlots(read.texts), expected(D, kSlotCount));
+        const auto printed = AppointmentStore::ReadForPrinting(D - 1, 3);
+        QCOMPARE(printed.malformedLines, malformed);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(filledSlots(printed.days[i]), expected(D - 1 + i, AppointmentStore::kPrintedSlots));
     }
 
     // Kept lines in the written form are copied in pieces as long as they lie together: long runs
