@@ -2,6 +2,7 @@
 // loads, a day saves and the purge runs, and that memory stays flat as the journal grows.
 
 #include "JournalFixture.h"
+#include "common/DataFile.h"
 
 #include <benchmark/benchmark.h>
 #include <emmintrin.h>
@@ -160,6 +161,34 @@ void BM_Purge(benchmark::State& state) {
     reportMemory(state);
 }
 
+// The floor a purge is measured against: what it cannot leave out, reading the journal once and
+// replacing it with the bytes it keeps (written, synced, renamed over it, the old one freed aside).
+void BM_PurgeFloor(benchmark::State& state) {
+    const Workspace work(int(state.range(0)));
+    const qint64 size = work.size();
+    if (!AppointmentStore::Purge(kPurgeDay).result)
+        qFatal("the purge failed");
+    const QByteArray kept = DataFile::readAll(QString::fromLatin1(AppointmentStore::kFileName)).data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        work.restore();
+        state.ResumeTiming();
+        QFile in;
+        QString error;
+        if (DataFile::openForReading(QString::fromLatin1(AppointmentStore::kFileName), in, error) !=
+            DataFile::ReadStatus::Ok)
+            state.SkipWithError("cannot open the journal");
+        static std::vector<char> buffer(kFloorBlock);
+        while (in.read(buffer.data(), qint64(buffer.size())) > 0) {
+        }
+        if (!DataFile::replace(QString::fromLatin1(AppointmentStore::kFileName), kept))
+            state.SkipWithError("the replace failed");
+        DataFile::closeReplaced(in);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["kept_MB"] = double(kept.size()) / 1e6;
+}
+
 } // namespace
 
 // Rates by the wall clock: the purge waits for the disk, and that wait is part of what the user sees.
@@ -170,6 +199,7 @@ BENCHMARK(BM_LoadDay)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_LoadDayShaped)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadForPrinting7Days)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDay)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PurgeFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Purge)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

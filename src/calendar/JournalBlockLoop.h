@@ -43,8 +43,8 @@ inline BlockMasks scalarMasks(const char* p, std::int64_t n, std::int64_t before
         const bool oneDigit = tens < 10 && at(i + 2) == ',' && at(i + 3) == '"';
         const bool twoDigits =
             tens < 10 && ones < 10 && tens * 10 + ones <= 33 && at(i + 3) == ',' && at(i + 4) == '"';
-        const bool key =
-            s.keyAny || (at(i - s.keyPlace - 1) == s.keyDigit[0] && at(i - s.keyPlace - 2) == s.keyDigit[1]);
+        const bool key = !s.everyLine && (s.keyAny || (at(i - s.keyPlace - 1) == s.keyDigit[0] &&
+                                                       at(i - s.keyPlace - 2) == s.keyDigit[1]));
         m.afterDay |= c == ',' && (oneDigit || twoDigits) && !key ? bit : 0;
     }
     return m;
@@ -73,14 +73,24 @@ inline u64 prefixXorByShifts(u64 x) {
     return x;
 }
 
+// How a scan tells the wanted days: by their key digits, or not at all (every line or none of them).
+enum class Keys { Compared, NoneWanted, AllWanted };
+
+// The masks of 64 bytes, V::kWidth bytes per compare. V gives the vector operations of one
+// instruction set: load, splat, equal, and, or, and-not, add, sub, unsigned minimum, signed greater,
+// bits (the top bit of each byte), prefixXor, and where kLooksUp says so a 16-byte table look-up.
 template <typename V> struct VectorMasks {
+    template <Keys kKeys>
     static inline __attribute__((always_inline)) BlockMasks of(const char* p, const JournalBlockState& s) {
         using R = typename V::Register;
         const R lineFeed = V::splat('\n'), cr = V::splat('\r'), quote = V::splat('"'), comma = V::splat(','),
                 zero = V::splat('0'), three = V::splat(3), four = V::splat(4), nine = V::splat(9),
                 digitBias = V::splat(char(0x80 - '0')), belowDigits = V::splat(char(-118)),
-                key0 = V::splat(s.keyDigit[0]), key1 = V::splat(s.keyDigit[1]),
-                anyKey = V::splat(s.keyAny ? -1 : 0);
+                key0 = V::splat(s.keyDigit[0]), key1 = V::splat(s.keyDigit[1]);
+        // By a tens digit's low four bits: what a ones digit plus digitBias must stay below (as a
+        // signed byte) for a slot of at most 33; nothing is below -128, for tens of 4 and more.
+        alignas(16) static constexpr char kOnesBelow[16] = {-118, -118, -118, -124, -128, -128, -128, -128,
+                                                            -128, -128, -128, -128, -128, -128, -128, -128};
         const std::int64_t keyAt = -s.keyPlace - 1;
         BlockMasks m{};
 #pragma GCC unroll 1
@@ -93,22 +103,30 @@ template <typename V> struct VectorMasks {
             const R lineEnd =
                 V::bitOr(V::equal(x1, lineFeed), V::bitAnd(V::equal(x1, cr), V::equal(x2, lineFeed)));
             const R oneDigit = V::bitAnd(V::equal(x2, comma), V::equal(x3, quote));
-            // Tens and ones are digits here: 0 to 29, or 30 to 33.
-            const R upTo33 =
-                V::bitOr(V::greater(three, tens), V::bitAnd(V::equal(tens, three), V::greater(four, ones)));
-            const R twoDigits = V::bitAnd(V::bitAnd(V::equal(V::min(ones, nine), ones), upTo33),
-                                          V::bitAnd(V::equal(x3, comma), V::equal(x4, quote)));
+            // The ones that may follow the tens digit (which the head checks): 0 to 29, or 30 to 33.
+            R upTo33;
+            if constexpr (V::kLooksUp) {
+                upTo33 = V::greater(V::lookUp(V::table(kOnesBelow), x1), V::add(x2, digitBias));
+            } else {
+                upTo33 = V::bitAnd(V::equal(V::min(ones, nine), ones),
+                                   V::bitOr(V::greater(three, tens),
+                                            V::bitAnd(V::equal(tens, three), V::greater(four, ones))));
+            }
+            const R twoDigits = V::bitAnd(upTo33, V::bitAnd(V::equal(x3, comma), V::equal(x4, quote)));
             const R head = V::bitAnd(V::bitAnd(V::equal(x0, comma), V::equal(V::min(tens, nine), tens)),
                                      V::bitOr(oneDigit, twoDigits));
-            const R key = V::bitOr(anyKey, V::bitAnd(V::equal(V::load(at + keyAt), key0),
-                                                     V::equal(V::load(at + keyAt - 1), key1)));
             const int shift = V::kWidth * part;
             const auto bits = [shift](R v) { return u64(V::bits(v)) << shift; };
             m.lineFeeds |= bits(V::equal(x0, lineFeed));
             m.quotes |= bits(q);
             m.closings |= bits(V::bitAnd(q, lineEnd));
             m.digits |= bits(V::greater(belowDigits, V::add(x0, digitBias)));
-            m.afterDay |= bits(V::andNot(key, head));
+            if constexpr (kKeys == Keys::Compared)
+                m.afterDay |= bits(V::andNot(
+                    V::bitAnd(V::equal(V::load(at + keyAt), key0), V::equal(V::load(at + keyAt - 1), key1)),
+                    head));
+            else if constexpr (kKeys == Keys::NoneWanted)
+                m.afterDay |= bits(head);
         }
         return m;
     }
@@ -147,7 +165,7 @@ inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarr
     return flags;
 }
 
-template <typename Masks, bool kMayBeLong>
+template <typename Masks, Keys kKeys, bool kMayBeLong>
 inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     const char* const base = s.base;
     const std::int64_t size = s.size;
@@ -190,7 +208,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         pos = 64;
     }
     for (; size - pos >= 64 + kLookAhead; pos += 64) {
-        const BlockMasks m = Masks::of(base + pos, s);
+        const BlockMasks m = Masks::template of<kKeys>(base + pos, s);
         if (hasLines(m.lineFeeds, flagsOf<Masks>(m, carry))) {
             stopped = true;
             break;
@@ -217,11 +235,20 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     s.dayCarry = carry.dayCarry;
 }
 
-template <typename Masks> inline void scanRun(JournalBlockState& s) {
+template <typename Masks, Keys kKeys> inline void scanRunWith(JournalBlockState& s) {
     if (s.size > s.maxLine)
-        scanBlocks<Masks, true>(s);
+        scanBlocks<Masks, kKeys, true>(s);
     else
-        scanBlocks<Masks, false>(s);
+        scanBlocks<Masks, kKeys, false>(s);
+}
+
+template <typename Masks> inline void scanRun(JournalBlockState& s) {
+    if (s.everyLine)
+        scanRunWith<Masks, Keys::NoneWanted>(s);
+    else if (s.keyAny)
+        scanRunWith<Masks, Keys::AllWanted>(s);
+    else
+        scanRunWith<Masks, Keys::Compared>(s);
 }
 
 } // namespace

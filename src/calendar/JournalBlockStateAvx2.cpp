@@ -13,6 +13,12 @@ struct Avx2 {
     static constexpr int kWidth = 32;
     static Register load(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
     static Register splat(char c) { return _mm256_set1_epi8(c); }
+    // Byte i of the result: byte (index & 15) of the 16 bytes given, 0 where index has its top bit.
+    static constexpr bool kLooksUp = true;
+    static Register table(const char* bytes) {
+        return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+    }
+    static Register lookUp(Register table, Register index) { return _mm256_shuffle_epi8(table, index); }
     static Register equal(Register a, Register b) { return _mm256_cmpeq_epi8(a, b); }
     static Register bitAnd(Register a, Register b) { return _mm256_and_si256(a, b); }
     static Register bitOr(Register a, Register b) { return _mm256_or_si256(a, b); }
