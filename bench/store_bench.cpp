@@ -2,6 +2,7 @@
 // loads, a day saves and the purge runs, and that memory stays flat as the journal grows.
 
 #include "JournalFixture.h"
+#include "calendar/JournalScanner.h"
 #include "common/DataFile.h"
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,13 @@ void BM_LoadDay(benchmark::State& state) {
     loadDay(state, Workspace(int(state.range(0))));
 }
 
+// The same load on the SSE2 path, which processors without AVX2 take.
+void BM_LoadDaySse2(benchmark::State& state) {
+    JournalScanner::useVectors(JournalScanner::Vectors::Sse2);
+    loadDay(state, Workspace(int(state.range(0))));
+    JournalScanner::useVectors(JournalScanner::best());
+}
+
 // The same load on the journal laid out otherwise; the rate must stay.
 void BM_LoadDayShaped(benchmark::State& state) {
     loadDay(state, Workspace(1'000'000, Shape(state.range(0))));
@@ -196,6 +204,7 @@ BENCHMARK(BM_ReadFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_NewlineCountFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadDay)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 1 out of order, 2 long lines, 3 bare line feeds.
+BENCHMARK(BM_LoadDaySse2)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadDayShaped)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadForPrinting7Days)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDay)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->UseRealTime();
