@@ -93,7 +93,6 @@ template <typename V> struct VectorMasks {
                                                             -128, -128, -128, -128, -128, -128, -128, -128};
         const std::int64_t keyAt = -s.keyPlace - 1;
         BlockMasks m{};
-#pragma GCC unroll 1
         for (int part = 0; part < 64 / V::kWidth; ++part) {
             const char* const at = p + V::kWidth * part;
             const R x0 = V::load(at), x1 = V::load(at + 1), x2 = V::load(at + 2), x3 = V::load(at + 3),
@@ -130,9 +129,7 @@ template <typename V> struct VectorMasks {
         }
         return m;
     }
-    static u64 prefixXor(u64 x) {
-        return V::prefixXor(x);
-    }
+    static u64 prefixXor(u64 x) { return V::prefixXor(x); }
 };
 
 // The state a scan carries from block to block, kept in registers while it runs.
@@ -202,9 +199,9 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     };
 
     // The first block looks back before the run's start for a day's digits: byte by byte.
-    if (pos == 0 && size > 0) { // a batch holds more than a block's lines
+    if (pos == 0 && size > 0) {
         const BlockMasks m = scalarMasks(base, size, 0, s);
-        hasLines(m.lineFeeds, flagsOf<Masks>(m, carry));
+        hasLines(m.lineFeeds, flagsOf<Masks>(m, carry)); // one block's lines never fill a batch
         pos = 64;
     }
     for (; size - pos >= 64 + kLookAhead; pos += 64) {

@@ -33,6 +33,17 @@ int quotesIn(const char* start, const char* end) {
 
 JournalScanner::Vectors chosenVectors = JournalScanner::best();
 
+// The day of a line the masks vouched for (`day,slot,"text"`, a day of at most nine digits, a slot
+// of one or two digits below 34) when it is in the written form, without leading zeros; -1 when not.
+int writtenDay(const char* start) {
+    const char* comma = start;
+    int day = 0;
+    while (*comma != ',')
+        day = day * 10 + (*comma++ - '0');
+    const bool leadingZero = (start[0] == '0' && comma - start > 1) || (comma[2] != ',' && comma[1] == '0');
+    return leadingZero ? -1 : day;
+}
+
 // The general reading of readLine: blanks around the fields, leading zeros, or a broken line.
 void readLineInFull(const char* const start, const char* end, int quotes, JournalLine& line) {
     const char* p = start;
@@ -170,36 +181,26 @@ bool JournalScanner::nextLine(JournalLine& line, int from, const std::function<b
             const char* const start = blocks_.base + found.start;
             const char* const lineFeed = blocks_.base + found.lineFeed;
             if constexpr (kSort) {
-                // The masks vouched for `day,slot,"text"`: a day of at most nine digits, a slot of
-                // one or two digits below 34.
-                if (!found.slow) {
-                    const char* comma = start;
-                    int day = 0;
-                    while (*comma != ',')
-                        day = day * 10 + (*comma++ - '0');
-                    const bool written =
-                        (start[0] != '0' || comma - start == 1) && !(comma[2] != ',' && comma[1] == '0');
-                    if (written) {
-                        if (day < from) {
-                            ++sorted->dropped;
-                            if (!giveKept())
-                                return false;
-                            continue;
-                        }
-                        ++sorted->kept;
-                        if (lineFeed[-1] == '\r') {
-                            if (keptEnd != start) {
-                                if (!giveKept())
-                                    return false;
-                                keptStart = start;
-                            }
-                            keptEnd = lineFeed + 1;
-                        } else if (!giveKept() || !(*keep)(QByteArrayView(start, lineFeed)) ||
-                                   !(*keep)("\r\n")) {
+                if (const int day = found.slow ? -1 : writtenDay(start); day >= 0) {
+                    if (day < from) {
+                        ++sorted->dropped;
+                        if (!giveKept())
                             return false;
-                        }
                         continue;
                     }
+                    ++sorted->kept;
+                    if (lineFeed[-1] != '\r') { // a bare LF is written as CR LF
+                        if (!giveKept() || !(*keep)(QByteArrayView(start, lineFeed)) || !(*keep)("\r\n"))
+                            return false;
+                        continue;
+                    }
+                    if (keptEnd != start) {
+                        if (!giveKept())
+                            return false;
+                        keptStart = start;
+                    }
+                    keptEnd = lineFeed + 1;
+                    continue;
                 }
                 if (!giveKept())
                     return false;
