@@ -54,14 +54,6 @@ inline u64 shiftIn(u64 now, u64 before, int by) {
     return (now << by) | (before >> (64 - by));
 }
 
-// a + b + carry, with the carry out.
-inline u64 addCarrying(u64 a, u64 b, bool& carry) {
-    const u64 sum = a + b;
-    const u64 total = sum + u64(carry);
-    carry = sum < a || total < sum;
-    return total;
-}
-
 // Bit i = the parity of the bits 0 to i.
 inline u64 prefixXorByShifts(u64 x) {
     x ^= x << 1;
@@ -93,11 +85,11 @@ template <typename V> struct VectorMasks {
                                                             -128, -128, -128, -128, -128, -128, -128, -128};
         const std::int64_t keyAt = -s.keyPlace - 1;
         BlockMasks m{};
+#pragma GCC unroll 4 // the halves' masks then join without shifts by a variable
         for (int part = 0; part < 64 / V::kWidth; ++part) {
             const char* const at = p + V::kWidth * part;
             const R x0 = V::load(at), x1 = V::load(at + 1), x2 = V::load(at + 2), x3 = V::load(at + 3),
                     x4 = V::load(at + 4);
-            const R tens = V::sub(x1, zero), ones = V::sub(x2, zero);
             const R q = V::equal(x0, quote);
             const R lineEnd =
                 V::bitOr(V::equal(x1, lineFeed), V::bitAnd(V::equal(x1, cr), V::equal(x2, lineFeed)));
@@ -107,13 +99,15 @@ template <typename V> struct VectorMasks {
             if constexpr (V::kLooksUp) {
                 upTo33 = V::greater(V::lookUp(V::table(kOnesBelow), x1), V::add(x2, digitBias));
             } else {
+                const R tens = V::sub(x1, zero), ones = V::sub(x2, zero);
                 upTo33 = V::bitAnd(V::equal(V::min(ones, nine), ones),
                                    V::bitOr(V::greater(three, tens),
                                             V::bitAnd(V::equal(tens, three), V::greater(four, ones))));
             }
             const R twoDigits = V::bitAnd(upTo33, V::bitAnd(V::equal(x3, comma), V::equal(x4, quote)));
-            const R head = V::bitAnd(V::bitAnd(V::equal(x0, comma), V::equal(V::min(tens, nine), tens)),
-                                     V::bitOr(oneDigit, twoDigits));
+            const R tensDigit = V::greater(belowDigits, V::add(x1, digitBias));
+            const R head =
+                V::bitAnd(V::bitAnd(V::equal(x0, comma), tensDigit), V::bitOr(oneDigit, twoDigits));
             const int shift = V::kWidth * part;
             const auto bits = [shift](R v) { return u64(V::bits(v)) << shift; };
             m.lineFeeds |= bits(V::equal(x0, lineFeed));
@@ -129,13 +123,15 @@ template <typename V> struct VectorMasks {
         }
         return m;
     }
-    static u64 prefixXor(u64 x) { return V::prefixXor(x); }
+    static u64 prefixXor(u64 x) {
+        return V::prefixXor(x);
+    }
 };
 
 // The state a scan carries from block to block, kept in registers while it runs.
 struct BlockCarry {
     u64 lineFeeds, starts, inQuotes;
-    bool dayCarry;
+    u64 dayCarry; // 1 while a day's digits run on from the block before
 };
 
 // Classifies one block: the lines it vouches for as sound records of days not wanted come out as
@@ -144,18 +140,22 @@ template <typename Masks>
 inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarry& c) {
     const u64 lf = m.lineFeeds, q = m.quotes, d = m.digits;
     const u64 starts = shiftIn(lf, c.lineFeeds, 1);
-    const u64 daySum = addCarrying(d, starts, c.dayCarry);
+    // A day running on ends the block before with a digit, so no line starts at bit 0.
+    const u64 daySum = d + (starts | c.dayCarry);
+    c.dayCarry = daySum < d;
     const u64 dayEnds = daySum & ~d;
     const u64 dayDigits = d & ~daySum;
     const u64 quoted = Masks::prefixXor(q) ^ c.inQuotes;
     const u64 closers = q & ~quoted;
     const u64 lineFeedsInText = lf & quoted;
-    const u64 firstInText = lineFeedsInText & (u64(0) - lineFeedsInText);
-    const u64 afterOddLine = ~(firstInText | (firstInText - 1));
+    // From the first line feed in a text on, the quote parity says nothing of the lines.
+    const u64 fromTextLineFeed = u64(0) - (lineFeedsInText & (u64(0) - lineFeedsInText));
     const u64 flags = (starts & ~d) | (dayEnds & ~m.afterDay) | (shiftIn(starts, c.starts, 9) & dayDigits) |
-                      lineFeedsInText | afterOddLine | (closers & ~m.closings);
-    const u64 sinceLastLine =
-        lf == 0 ? quoted : quoted ^ (u64(0) - ((quoted >> (63 - __builtin_clzll(lf))) & 1));
+                      fromTextLineFeed | (closers & ~m.closings);
+    // The parity starts again at the last line feed.
+    u64 sinceLastLine = quoted;
+    if (__builtin_expect(lineFeedsInText != 0, 0))
+        sinceLastLine ^= u64(0) - ((quoted >> (63 - __builtin_clzll(lf))) & 1);
     c.inQuotes = u64(0) - (sinceLastLine >> 63);
     c.lineFeeds = lf;
     c.starts = starts;
@@ -169,7 +169,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     std::int64_t pos = s.pos;
     std::int64_t lineStart = s.lineStart;
     bool flagged = s.flagged;
-    BlockCarry carry{s.lineFeeds, s.starts, s.inQuotes, s.dayCarry};
+    BlockCarry carry{s.lineFeeds, s.starts, s.inQuotes, u64(s.dayCarry)};
     const bool everyLine = s.everyLine;
     const std::int64_t maxLine = s.maxLine;
     bool stopped = false;
@@ -182,12 +182,12 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
             flagged |= flags != 0;
             return false;
         }
-        const int last = 63 - __builtin_clzll(lf);
-        const u64 upToLast = last == 63 ? ~u64(0) : (u64(2) << last) - 1;
-        const bool blockSlow = flagged || (flags & upToLast) != 0;
-        flagged = (flags & ~upToLast) != 0;
+        const int lead = __builtin_clzll(lf);
+        const u64 upToLast = ~u64(0) >> lead;
+        const bool blockSlow = flagged | ((flags & upToLast) != 0);
+        flagged = flags > upToLast;
         std::int64_t start = lineStart;
-        lineStart = pos + last + 1;
+        lineStart = pos + 64 - lead;
         if (!blockSlow && !everyLine)
             return false;
         for (u64 lineFeeds = lf; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
@@ -229,7 +229,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     s.lineFeeds = carry.lineFeeds;
     s.starts = carry.starts;
     s.inQuotes = carry.inQuotes;
-    s.dayCarry = carry.dayCarry;
+    s.dayCarry = carry.dayCarry != 0;
 }
 
 template <typename Masks, Keys kKeys> inline void scanRunWith(JournalBlockState& s) {
