@@ -14,11 +14,11 @@ using u64 = std::uint64_t;
 // Bit i stands for byte i of the block.
 struct BlockMasks {
     u64 lineFeeds, quotes, digits;
-    // A quote followed by LF or CR LF: what a record's closing quote must be.
-    u64 closings;
-    // A comma, then a slot (one digit, or two that make at most 33), a comma and a quote: what must
-    // follow a day; unless the digits before the comma may be a wanted day's.
-    u64 afterDay;
+    // Where a record's day or text may soundly end: a quote followed by LF or CR LF; a comma, then a
+    // slot (one digit, or two that make at most 33), a comma and a quote, unless the digits before
+    // the comma may be a wanted day's. A day's end is no quote and a closing quote no comma, so one
+    // mask serves both.
+    u64 soundEnds;
 };
 
 // Bytes a block's masks look at past its end.
@@ -38,14 +38,13 @@ inline BlockMasks scalarMasks(const char* p, std::int64_t n, std::int64_t before
         m.quotes |= c == '"' ? bit : 0;
         m.digits |= digit(c) < 10 ? bit : 0;
         const bool lineEnd = at(i + 1) == '\n' || (at(i + 1) == '\r' && at(i + 2) == '\n');
-        m.closings |= c == '"' && lineEnd ? bit : 0;
         const unsigned tens = digit(at(i + 1)), ones = digit(at(i + 2));
         const bool oneDigit = tens < 10 && at(i + 2) == ',' && at(i + 3) == '"';
         const bool twoDigits =
             tens < 10 && ones < 10 && tens * 10 + ones <= 33 && at(i + 3) == ',' && at(i + 4) == '"';
         const bool key = !s.everyLine && (s.keyAny || (at(i - s.keyPlace - 1) == s.keyDigit[0] &&
                                                        at(i - s.keyPlace - 2) == s.keyDigit[1]));
-        m.afterDay |= c == ',' && (oneDigit || twoDigits) && !key ? bit : 0;
+        m.soundEnds |= (c == '"' && lineEnd) || (c == ',' && (oneDigit || twoDigits) && !key) ? bit : 0;
     }
     return m;
 }
@@ -112,14 +111,17 @@ template <typename V> struct VectorMasks {
             const auto bits = [shift](R v) { return u64(V::bits(v)) << shift; };
             m.lineFeeds |= bits(V::equal(x0, lineFeed));
             m.quotes |= bits(q);
-            m.closings |= bits(V::bitAnd(q, lineEnd));
+            const R closing = V::bitAnd(q, lineEnd);
             m.digits |= bits(V::greater(belowDigits, V::add(x0, digitBias)));
             if constexpr (kKeys == Keys::Compared)
-                m.afterDay |= bits(V::andNot(
-                    V::bitAnd(V::equal(V::load(at + keyAt), key0), V::equal(V::load(at + keyAt - 1), key1)),
-                    head));
+                m.soundEnds |=
+                    bits(V::bitOr(closing, V::andNot(V::bitAnd(V::equal(V::load(at + keyAt), key0),
+                                                               V::equal(V::load(at + keyAt - 1), key1)),
+                                                     head)));
             else if constexpr (kKeys == Keys::NoneWanted)
-                m.afterDay |= bits(head);
+                m.soundEnds |= bits(V::bitOr(closing, head));
+            else
+                m.soundEnds |= bits(closing);
         }
         return m;
     }
@@ -150,8 +152,8 @@ inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarr
     const u64 lineFeedsInText = lf & quoted;
     // From the first line feed in a text on, the quote parity says nothing of the lines.
     const u64 fromTextLineFeed = u64(0) - (lineFeedsInText & (u64(0) - lineFeedsInText));
-    const u64 flags = (starts & ~d) | (dayEnds & ~m.afterDay) | (shiftIn(starts, c.starts, 9) & dayDigits) |
-                      fromTextLineFeed | (closers & ~m.closings);
+    const u64 flags = (starts & ~d) | ((dayEnds | closers) & ~m.soundEnds) |
+                      (shiftIn(starts, c.starts, 9) & dayDigits) | fromTextLineFeed;
     // The parity starts again at the last line feed.
     u64 sinceLastLine = quoted;
     if (__builtin_expect(lineFeedsInText != 0, 0))
@@ -178,6 +180,12 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     const auto hasLines = [&](u64 lf, u64 flags) __attribute__((always_inline)) {
         if constexpr (kMayBeLong) // a line longer than the bound is the line-by-line reading's to refuse
             flagged |= pos + 64 - lineStart > maxLine;
+        // Most blocks hold only sound lines of days not wanted.
+        if (kKeys != Keys::NoneWanted && __builtin_expect((flags | u64(flagged)) == 0, 1)) {
+            if (lf != 0)
+                lineStart = pos + 64 - __builtin_clzll(lf);
+            return false;
+        }
         if (lf == 0) {
             flagged |= flags != 0;
             return false;
