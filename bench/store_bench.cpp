@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <vector>
 
 using namespace quillo;
 
@@ -29,8 +28,14 @@ void reportMemory(benchmark::State& state) {
 // store reads, and the same reading with the line feeds counted sixteen bytes at a time.
 constexpr std::size_t kFloorBlock = 256 * 1024;
 
+// Page-aligned like the reads: a copy from the page cache runs fastest so.
+std::array<char, kFloorBlock>& floorBuffer() {
+    alignas(4096) static std::array<char, kFloorBlock> buffer;
+    return buffer;
+}
+
 template <typename Block> qint64 readJournal(Block&& block) {
-    static std::vector<char> buffer(kFloorBlock);
+    auto& buffer = floorBuffer();
     const int fd = ::open(AppointmentStore::kFileName, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         qFatal("cannot open the journal");
@@ -186,7 +191,7 @@ void BM_PurgeFloor(benchmark::State& state) {
         if (DataFile::openForReading(QString::fromLatin1(AppointmentStore::kFileName), in, error) !=
             DataFile::ReadStatus::Ok)
             state.SkipWithError("cannot open the journal");
-        static std::vector<char> buffer(kFloorBlock);
+        auto& buffer = floorBuffer();
         while (in.read(buffer.data(), qint64(buffer.size())) > 0) {
         }
         if (!DataFile::replace(QString::fromLatin1(AppointmentStore::kFileName), kept))

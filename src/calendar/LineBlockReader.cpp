@@ -7,7 +7,8 @@
 namespace quillo {
 
 LineBlockReader::LineBlockReader(QIODevice& device, qsizetype blockSize, qsizetype maxLine)
-    : device_(device), buffer_(blockSize, Qt::Uninitialized), maxLine_(maxLine) {}
+    : device_(device), buffer_(blockSize + kAlignment - 1, Qt::Uninitialized), blockSize_(blockSize),
+      maxLine_(maxLine), readAt_(device.pos()) {}
 
 bool LineBlockReader::nextLines(QByteArrayView& lines) {
     for (;;) {
@@ -58,15 +59,22 @@ bool LineBlockReader::nextLines(QByteArrayView& lines) {
 
 void LineBlockReader::refill() {
     const qsizetype carried = end_ - pos_;
-    if (carried == buffer_.size()) // one line longer than a block: make room for it
-        buffer_.resize(buffer_.size() * 2);
+    if (carried == blockSize_) { // one line longer than a block: make room for it
+        blockSize_ *= 2;
+        buffer_.resize(blockSize_ + kAlignment - 1);
+    }
+    // The read lands where its bytes stand in the file, counted within a cache line: a copy from
+    // the page cache whose target lies a few bytes past its source runs several times slower on
+    // some processors.
     char* base = buffer_.data();
-    std::memmove(base, base + pos_, carried);
-    pos_ = 0;
-    end_ = carried;
-    const qint64 got = device_.read(base + carried, buffer_.size() - carried);
+    const auto lead = qsizetype((quintptr(readAt_) - quintptr(carried) - quintptr(base)) % kAlignment);
+    std::memmove(base + lead, base + pos_, carried);
+    pos_ = lead;
+    end_ = lead + carried;
+    const qint64 got = device_.read(base + end_, blockSize_ - carried);
     if (got > 0) {
         end_ += got;
+        readAt_ += got;
     } else {
         atEnd_ = true;
         failed_ = got < 0;

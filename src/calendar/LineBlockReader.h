@@ -33,9 +33,13 @@ public:
 private:
     void refill();
 
+    static constexpr qsizetype kAlignment = 64;
+
     QIODevice& device_;
     QByteArray buffer_;
+    qsizetype blockSize_;
     qsizetype maxLine_;
+    qint64 readAt_; // the device's position
     qsizetype pos_ = 0;
     qsizetype end_ = 0;
     bool atEnd_ = false;
