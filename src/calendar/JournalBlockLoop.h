@@ -170,8 +170,8 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     const std::int64_t size = s.size;
     std::int64_t pos = s.pos;
     std::int64_t lineStart = s.lineStart;
-    bool flagged = s.flagged;
-    BlockCarry carry{s.lineFeeds, s.starts, s.inQuotes, u64(s.dayCarry)};
+    u64 flagged = s.flagged;
+    BlockCarry carry{s.lineFeeds, s.starts, s.inQuotes, s.dayCarry};
     const bool everyLine = s.everyLine;
     const std::int64_t maxLine = s.maxLine;
     bool stopped = false;
@@ -179,21 +179,21 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
 
     const auto hasLines = [&](u64 lf, u64 flags) __attribute__((always_inline)) {
         if constexpr (kMayBeLong) // a line longer than the bound is the line-by-line reading's to refuse
-            flagged |= pos + 64 - lineStart > maxLine;
+            flagged |= u64(pos + 64 - lineStart > maxLine);
         // Most blocks hold only sound lines of days not wanted.
-        if (kKeys != Keys::NoneWanted && __builtin_expect((flags | u64(flagged)) == 0, 1)) {
+        if (kKeys != Keys::NoneWanted && __builtin_expect((flags | flagged) == 0, 1)) {
             if (lf != 0)
                 lineStart = pos + 64 - __builtin_clzll(lf);
             return false;
         }
         if (lf == 0) {
-            flagged |= flags != 0;
+            flagged |= flags;
             return false;
         }
         const int lead = __builtin_clzll(lf);
         const u64 upToLast = ~u64(0) >> lead;
-        const bool blockSlow = flagged | ((flags & upToLast) != 0);
-        flagged = flags > upToLast;
+        const bool blockSlow = (flagged | (flags & upToLast)) != 0;
+        flagged = flags & ~upToLast;
         std::int64_t start = lineStart;
         lineStart = pos + 64 - lead;
         if (!blockSlow && !everyLine)
@@ -237,7 +237,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     s.lineFeeds = carry.lineFeeds;
     s.starts = carry.starts;
     s.inQuotes = carry.inQuotes;
-    s.dayCarry = carry.dayCarry != 0;
+    s.dayCarry = carry.dayCarry;
 }
 
 template <typename Masks, Keys kKeys> inline void scanRunWith(JournalBlockState& s) {

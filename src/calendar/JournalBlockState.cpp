@@ -38,7 +38,7 @@ void JournalBlockState::startRun(const char* data, std::int64_t length) {
     pos = lineStart = 0;
     lineFeeds = u64(1) << 63; // a line starts at the run's first byte
     starts = inQuotes = 0;
-    dayCarry = flagged = false;
+    dayCarry = flagged = 0;
     lineCount = 0;
 }
 

@@ -25,8 +25,8 @@ struct JournalBlockState {
     // the addition that finds the end of a day, the quote parity.
     std::uint64_t lineFeeds = 0, starts = 0;
     std::uint64_t inQuotes = 0; // all ones while a quoted text runs on
-    bool dayCarry = false;
-    bool flagged = false; // the line in progress needs the line-by-line reading
+    std::uint64_t dayCarry = 0; // 1 while a day's digits run on
+    std::uint64_t flagged = 0;  // not 0: the line in progress needs the line-by-line reading
 
     // The lines wanted: a record whose day has the digits keyDigit[1], keyDigit[0] ending keyPlace
     // digits before its last may be wanted (any record when keyAny is set; none when the key digits
