@@ -72,16 +72,20 @@ qint64 countLineFeeds() {
     });
 }
 
-// The fastest of a few timed runs of work, in seconds.
-template <typename Work> double fastest(Work&& work, int runs = 5) {
-    double best = 1e9;
-    for (int run = 0; run < runs; ++run) {
+// How many times floor's time work takes: the fastest of several runs of each, run in turns so that
+// both meet the same spells of a busy machine.
+template <typename Work, typename Floor> double timesFloor(Work&& work, Floor&& floor, int turns = 15) {
+    const auto seconds = [](auto&& run) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(work());
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(run());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double bestWork = 1e9, bestFloor = 1e9;
+    for (int turn = 0; turn < turns; ++turn) {
+        bestWork = std::min(bestWork, seconds(work));
+        bestFloor = std::min(bestFloor, seconds(floor));
     }
-    return best;
+    return bestWork / bestFloor;
 }
 
 void BM_ReadFloor(benchmark::State& state) {
@@ -112,7 +116,7 @@ void loadDay(benchmark::State& state, const Workspace& work) {
     state.counters["journal_MB"] = double(work.size()) / 1e6;
     // Side by side in the same process and the same cache state: how many newline counts one
     // day's load costs.
-    state.counters["x_newline_count"] = fastest(load) / fastest(countLineFeeds);
+    state.counters["x_newline_count"] = timesFloor(load, countLineFeeds);
     reportMemory(state);
 }
 
@@ -134,9 +138,11 @@ void BM_LoadDayShaped(benchmark::State& state) {
 
 void BM_ReadForPrinting7Days(benchmark::State& state) {
     const Workspace work(int(state.range(0)));
+    const auto read = [] { return AppointmentStore::ReadForPrinting(kPurgeDay, 7); };
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppointmentStore::ReadForPrinting(kPurgeDay, 7));
+        benchmark::DoNotOptimize(read());
     state.SetBytesProcessed(state.iterations() * work.size());
+    state.counters["x_newline_count"] = timesFloor(read, countLineFeeds);
 }
 
 // A save after editing a day: six of its 34 slots changed.
