@@ -203,7 +203,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
             s.lines[count++] = {start, lineFeed, blockSlow};
             start = lineFeed + 1;
         }
-        return count > JournalBlockState::kBatch - 64;
+        return count > JournalBlockState::kBatch - 128; // room for two blocks' lines
     };
 
     // The first block looks back before the run's start for a day's digits: byte by byte.
@@ -212,7 +212,30 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         hasLines(m.lineFeeds, flagsOf<Masks>(m, carry)); // one block's lines never fill a batch
         pos = 64;
     }
-    for (; size - pos >= 64 + kLookAhead; pos += 64) {
+    // Two blocks at a time, where no line may be too long: most pairs hold only sound lines of days
+    // not wanted, which one test tells.
+    if constexpr (!kMayBeLong) {
+        for (; size - pos >= 128 + kLookAhead; pos += 128) {
+            const BlockMasks first = Masks::template of<kKeys>(base + pos, s);
+            const u64 firstFlags = flagsOf<Masks>(first, carry);
+            const BlockMasks second = Masks::template of<kKeys>(base + pos + 64, s);
+            const u64 secondFlags = flagsOf<Masks>(second, carry);
+            if (kKeys != Keys::NoneWanted && __builtin_expect((firstFlags | secondFlags | flagged) == 0, 1)) {
+                if (second.lineFeeds != 0)
+                    lineStart = pos + 128 - __builtin_clzll(second.lineFeeds);
+                else if (first.lineFeeds != 0)
+                    lineStart = pos + 64 - __builtin_clzll(first.lineFeeds);
+                continue;
+            }
+            const bool firstFull = hasLines(first.lineFeeds, firstFlags);
+            pos += 64;
+            stopped = hasLines(second.lineFeeds, secondFlags) || firstFull;
+            if (stopped)
+                break;
+            pos -= 64;
+        }
+    }
+    for (; !stopped && size - pos >= 64 + kLookAhead; pos += 64) {
         const BlockMasks m = Masks::template of<kKeys>(base + pos, s);
         if (hasLines(m.lineFeeds, flagsOf<Masks>(m, carry))) {
             stopped = true;
