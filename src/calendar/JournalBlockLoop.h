@@ -172,44 +172,48 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     std::int64_t lineStart = s.lineStart;
     u64 flagged = s.flagged;
     BlockCarry carry{s.lineFeeds, s.starts, s.inQuotes, s.dayCarry};
-    const bool everyLine = s.everyLine;
     const std::int64_t maxLine = s.maxLine;
     bool stopped = false;
     int count = 0;
 
-    const auto hasLines = [&](u64 lf, u64 flags) __attribute__((always_inline)) {
+    // With no day wanted, every line goes out; otherwise only the lines of blocks that are flagged.
+    constexpr bool kEveryLine = kKeys == Keys::NoneWanted;
+    // Where the line after the last line feed of the block at `at` starts.
+    const auto afterLast = [](std::int64_t at, u64 lf) { return at + 64 - __builtin_clzll(lf); };
+    // Hands out the lines that end in the block at `at`; true when the batch has no room for more
+    // than two blocks' lines.
+    const auto hasLines = [&](std::int64_t at, u64 lf, u64 flags) __attribute__((always_inline)) {
         if constexpr (kMayBeLong) // a line longer than the bound is the line-by-line reading's to refuse
-            flagged |= u64(pos + 64 - lineStart > maxLine);
+            flagged |= u64(at + 64 - lineStart > maxLine);
         // Most blocks hold only sound lines of days not wanted.
-        if (kKeys != Keys::NoneWanted && __builtin_expect((flags | flagged) == 0, 1)) {
+        if (!kEveryLine && __builtin_expect((flags | flagged) == 0, 1)) {
             if (lf != 0)
-                lineStart = pos + 64 - __builtin_clzll(lf);
+                lineStart = afterLast(at, lf);
             return false;
         }
         if (lf == 0) {
             flagged |= flags;
             return false;
         }
-        const int lead = __builtin_clzll(lf);
-        const u64 upToLast = ~u64(0) >> lead;
+        const u64 upToLast = ~u64(0) >> __builtin_clzll(lf);
         const bool blockSlow = (flagged | (flags & upToLast)) != 0;
         flagged = flags & ~upToLast;
         std::int64_t start = lineStart;
-        lineStart = pos + 64 - lead;
-        if (!blockSlow && !everyLine)
+        lineStart = afterLast(at, lf);
+        if (!blockSlow && !kEveryLine)
             return false;
         for (u64 lineFeeds = lf; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
-            const std::int64_t lineFeed = pos + __builtin_ctzll(lineFeeds);
+            const std::int64_t lineFeed = at + __builtin_ctzll(lineFeeds);
             s.lines[count++] = {start, lineFeed, blockSlow};
             start = lineFeed + 1;
         }
-        return count > JournalBlockState::kBatch - 128; // room for two blocks' lines
+        return count > JournalBlockState::kBatch - 128;
     };
 
     // The first block looks back before the run's start for a day's digits: byte by byte.
     if (pos == 0 && size > 0) {
         const BlockMasks m = scalarMasks(base, size, 0, s);
-        hasLines(m.lineFeeds, flagsOf<Masks>(m, carry)); // one block's lines never fill a batch
+        hasLines(pos, m.lineFeeds, flagsOf<Masks>(m, carry)); // one block's lines never fill a batch
         pos = 64;
     }
     // Two blocks at a time, where no line may be too long: most pairs hold only sound lines of days
@@ -220,24 +224,24 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
             const u64 firstFlags = flagsOf<Masks>(first, carry);
             const BlockMasks second = Masks::template of<kKeys>(base + pos + 64, s);
             const u64 secondFlags = flagsOf<Masks>(second, carry);
-            if (kKeys != Keys::NoneWanted && __builtin_expect((firstFlags | secondFlags | flagged) == 0, 1)) {
+            if (!kEveryLine && __builtin_expect((firstFlags | secondFlags | flagged) == 0, 1)) {
                 if (second.lineFeeds != 0)
-                    lineStart = pos + 128 - __builtin_clzll(second.lineFeeds);
+                    lineStart = afterLast(pos + 64, second.lineFeeds);
                 else if (first.lineFeeds != 0)
-                    lineStart = pos + 64 - __builtin_clzll(first.lineFeeds);
+                    lineStart = afterLast(pos, first.lineFeeds);
                 continue;
             }
-            const bool firstFull = hasLines(first.lineFeeds, firstFlags);
-            pos += 64;
-            stopped = hasLines(second.lineFeeds, secondFlags) || firstFull;
-            if (stopped)
+            const bool firstFull = hasLines(pos, first.lineFeeds, firstFlags);
+            if (hasLines(pos + 64, second.lineFeeds, secondFlags) || firstFull) {
+                stopped = true;
+                pos += 64; // the last block scanned
                 break;
-            pos -= 64;
+            }
         }
     }
     for (; !stopped && size - pos >= 64 + kLookAhead; pos += 64) {
         const BlockMasks m = Masks::template of<kKeys>(base + pos, s);
-        if (hasLines(m.lineFeeds, flagsOf<Masks>(m, carry))) {
+        if (hasLines(pos, m.lineFeeds, flagsOf<Masks>(m, carry))) {
             stopped = true;
             break;
         }
@@ -245,7 +249,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     if (!stopped) {
         for (; pos < size; pos += 64) {
             const BlockMasks m = scalarMasks(base + pos, size - pos, pos, s);
-            if (hasLines(m.lineFeeds, flagsOf<Masks>(m, carry))) {
+            if (hasLines(pos, m.lineFeeds, flagsOf<Masks>(m, carry))) {
                 stopped = true;
                 break;
             }
