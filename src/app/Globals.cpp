@@ -1,5 +1,7 @@
 #include "app/Globals.h"
 
+#include "calendar/TodaySchedule.h"
+
 namespace quillo {
 
 SlotTexts TodaySlots;
@@ -22,6 +24,7 @@ void resetSharedState() {
     HelpTitles.fill(QString());
     HelpTexts.fill(QString());
     HelpCount = 0;
+    TodaySchedule::instance().reset();
 }
 
 } // namespace quillo

@@ -1,10 +1,10 @@
 #include "calendar/AppointmentReport.h"
 
 #include "calendar/AppointmentStore.h"
+#include "calendar/ScheduleTimes.h"
 #include "common/DateTexts.h"
 #include "common/DayNumber.h"
-#include "dayplanner/ScheduleTimes.h"
-#include "dayplanner/TextValue.h"
+#include "common/TextValue.h"
 #include "platform/Printer.h"
 
 #include <algorithm>

@@ -13,13 +13,13 @@ const QString kEveryModule =
 
 } // namespace
 
-void CalendarHelp::fill(HelpTextArray& titles, HelpTextArray& texts, qint16& count) {
-    auto topic = [&](int index, const QString& title, const QStringList& paragraphs = {}) {
-        titles[std::size_t(index)] = title;
-        texts[std::size_t(index)] = paragraphs.join(QStringLiteral("\r\n\r\n"));
+HelpTopicList CalendarHelp::topics() {
+    HelpTopicList topics;
+    auto topic = [&](const QString& title, const QStringList& paragraphs = {}) {
+        topics.append(helpTopic(title, paragraphs));
     };
-    topic(0, QStringLiteral("How to ..."));
-    topic(1, QStringLiteral("enter appointments, events, reminders"),
+    topic(QStringLiteral("How to ..."));
+    topic(QStringLiteral("enter appointments, events, reminders"),
           {QStringLiteral(
                "Click on or Tab to the slot you want to fill and type in the data. You can type beyond "
                "the visible end of the slot. You can also use the up and down arrow keys to move to "
@@ -27,16 +27,16 @@ void CalendarHelp::fill(HelpTextArray& titles, HelpTextArray& texts, qint16& cou
            QStringLiteral("Use the cursor or End keys to see the rest of your line if you do. The home key "
                           "restores the beginning of the line to the visible portion of the slot."),
            QStringLiteral("You can also drag and drop items from one slot to another.")});
-    topic(2, QStringLiteral("set recurring appointments/events"),
+    topic(QStringLiteral("set recurring appointments/events"),
           {QStringLiteral(
               "Drag and drop the appointment onto the 'Recurring' frame below the control cluster. A "
               "dialog box will ask you for the particulars of recurrence.")});
     topic(
-        3, QStringLiteral("set 'wake-up' reminders"),
+        QStringLiteral("set 'wake-up' reminders"),
         {QStringLiteral("Go to the day you wish to set a reminder for. Type in the reminder in an available "
                         "slot. This note will greet you upon program start-up on that day.")});
     topic(
-        4, QStringLiteral("view/edit another date"),
+        QStringLiteral("view/edit another date"),
         {QStringLiteral("The double arrow keys(>>) take you forward or backward one year; the single arrow "
                         "keys(>) provide monthly increments."),
          QStringLiteral(
@@ -46,53 +46,51 @@ void CalendarHelp::fill(HelpTextArray& titles, HelpTextArray& texts, qint16& cou
          QStringLiteral("You can use 1 or 2 digits for the month but you MUST use 2 digits each for day and "
                         "year; any separator will do. Thus the following would be valid entries: 9/09/93; "
                         "9,24,92; 09-04-94.")});
-    topic(5, QStringLiteral("speed up program operation"),
+    topic(QStringLiteral("speed up program operation"),
           {QStringLiteral("Clicking on Purge (Alt +P) will streamline your appointment file bydeleting all "
                           "appointments BEFORE the present day. "),
            QStringLiteral("All past data relative to the current system date will be erased. "),
            QStringLiteral(
                "Remember it's the ACTUAL date that your system (computer) clock is set to, not the date "
                "shown in the Appointment Calender that is used as the marker.")});
-    topic(6, QStringLiteral("print out your future appointments"),
+    topic(QStringLiteral("print out your future appointments"),
           {QStringLiteral(
                "Click on 'Print' or press Alt + P. This will bring up an input panel that asks for the "
                "number of days you want to print. These are counted forward from the date currently "
                "on screen. "),
            QStringLiteral("Make sure your printer is hooked up and ready before clicking 'OK'")});
-    topic(7, QStringLiteral("delete items"),
+    topic(QStringLiteral("delete items"),
           {QStringLiteral(
               "Drag and drop the item onto the arrow in the lower right corner of the screen to delete "
               "it.")});
     topic(
-        8, QStringLiteral("see/use your Project Planner"),
+        QStringLiteral("see/use your Project Planner"),
         {QStringLiteral("Click on the Project Planner icon (box-tree diagram). Help on using it is available "
                         "from that screen.")});
-    topic(9, QStringLiteral("see/use your Contact Tracker"),
+    topic(QStringLiteral("see/use your Contact Tracker"),
           {QStringLiteral("Click Contacts Tracker icon (card-file). Help on using it is available from that "
                           "screen.")});
-    topic(10, QStringLiteral("make/review/delete quick notes"),
+    topic(QStringLiteral("make/review/delete quick notes"),
           {QStringLiteral(
                "Click on the note icon at the far right of the screen. To add a note click on 'Add "
                "Note'; to view a note click on its number; to delete, click on it's 'D' button. Click "
                "'Put Away' to hide the note box"),
            kEveryModule});
-    topic(11, QStringLiteral("review calls to be made today"),
+    topic(QStringLiteral("review calls to be made today"),
           {QStringLiteral(
                "Click on the telephone icon above the Reminders to view calls planned for today in your "
                "Contact Tracker. "),
            kEveryModule});
-    topic(12, QStringLiteral("save"),
+    topic(QStringLiteral("save"),
           {QStringLiteral(
               "Your data is saved automatically as you exit and move around this module. If you are "
               "concerned about a system failure for any reason you can click on 'Save' or press Alt "
               "+ A to save all your project data instantly.")});
-    topic(13, QStringLiteral("exit"),
+    topic(QStringLiteral("exit"),
           {QStringLiteral(
               "Click 'Day Plan' or press Alt + y. This exits from this module back to The Day Plan. You "
               "can exit the program from there.")});
-    for (int index = 14; index < kHelpEntries; ++index)
-        topic(index, QString());
-    count = 13;
+    return topics;
 }
 
 } // namespace quillo

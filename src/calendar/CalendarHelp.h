@@ -11,9 +11,8 @@ class CalendarHelp {
 public:
     static const QString kCaption;
 
-    // Puts the heading and the 13 topics into the help arrays (the window passes HelpTitles,
-    // HelpTexts and HelpCount) and sets the count to 13.
-    static void fill(HelpTextArray& titles, HelpTextArray& texts, qint16& count);
+    // Entry 0 is the heading; entries 1 to 13 are the topics.
+    static HelpTopicList topics();
 };
 
 } // namespace quillo

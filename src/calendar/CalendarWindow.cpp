@@ -1,7 +1,7 @@
 #include "calendar/CalendarWindow.h"
 
 #include "app/Globals.h"
-#include "app/WindowRegistry.h"
+#include "app/ModuleLinks.h"
 #include "calendar/AppointmentReport.h"
 #include "calendar/AppointmentStore.h"
 #include "calendar/CalendarHelp.h"
@@ -9,6 +9,8 @@
 #include "calendar/GoToDate.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/RecurDialog.h"
+#include "calendar/ShowScheduleRows.h"
+#include "calendar/TodaySchedule.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -21,15 +23,8 @@
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
-#include "contacts/ContactTrackerWindow.h"
-#include "contacts/ShownDayCallsWindow.h"
-#include "dayplanner/DayPlannerWindow.h"
-#include "dayplanner/ShowScheduleRows.h"
-#include "help/HelpViewer.h"
-#include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
-#include "projects/ProjectPlannerWindow.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -86,6 +81,14 @@ CalendarWindow::CalendarWindow(QWidget* parent) : ModuleWindow<QWidget>(parent) 
     buildIcons();
     buildSidePanels();
     buildSlots();
+
+    TodaySchedule& today = TodaySchedule::instance();
+    connect(&today, &TodaySchedule::slotChanged, this, &CalendarWindow::planDaySlotChanged);
+    connect(&today, &TodaySchedule::storedChanged, this, &CalendarWindow::planDayStored);
+    connect(&today, &TodaySchedule::planDayEnding, this, [this] {
+        if (!unloaded_)
+            SaveDay();
+    });
 }
 
 CalendarWindow::~CalendarWindow() = default;
@@ -155,47 +158,19 @@ void CalendarWindow::buildButtons() {
     DragDrop::makeTarget(recurpic, [this](const DragSource& source) { recurpic_DragDrop(source); });
 }
 
-PictureBox* CalendarWindow::hiddenImage(const QString& name, const QString& image) {
-    auto* box = new PictureBox(this);
-    box->setObjectName(name);
-    box->setPicture(icon(image));
-    box->hide();
-    return box;
-}
-
-PictureBox* CalendarWindow::makeIcon(const QString& name, int left, const PictureBox* pressedFrom,
-                                     const PictureBox* releasedFrom, void (CalendarWindow::*onClick)()) {
-    auto* box = ControlFactory::make<PictureBox>(this, name, {left, 120, 495, 480});
-    box->setBackColor(standardColor(kLightGray));
-    box->setPressedLooks(pressedFrom, releasedFrom);
-    connect(box, &PictureBox::clicked, this, onClick);
-    return box;
-}
-
 void CalendarWindow::buildIcons() {
-    phoneup = hiddenImage(QStringLiteral("phoneup"), QStringLiteral("phone-raised"));
-    phonedn = hiddenImage(QStringLiteral("phonedn"), QStringLiteral("phone-sunken"));
-    noteup = hiddenImage(QStringLiteral("noteup"), QStringLiteral("note-raised"));
-    notedn = hiddenImage(QStringLiteral("notedn"), QStringLiteral("note-sunken"));
-    tracup = hiddenImage(QStringLiteral("tracup"), QStringLiteral("trac-raised"));
-    tracdn = hiddenImage(QStringLiteral("tracdn"), QStringLiteral("trac-sunken"));
-    projup = hiddenImage(QStringLiteral("projup"), QStringLiteral("proj-raised"));
-    projdn = hiddenImage(QStringLiteral("projdn"), QStringLiteral("proj-sunken"));
-
-    ToProjPlan =
-        makeIcon(QStringLiteral("ToProjPlan"), 5940, projdn, projup, &CalendarWindow::ToProjPlan_Click);
-    ToTracker = makeIcon(QStringLiteral("ToTracker"), 6480, tracdn, tracup, &CalendarWindow::ToTracker_Click);
-    tocalls = makeIcon(QStringLiteral("tocalls"), 7020, phonedn, phoneup, &CalendarWindow::tocalls_Click);
-    torem = makeIcon(QStringLiteral("torem"), 7560, notedn, noteup, &CalendarWindow::torem_Click);
-    ToProjPlan->setToolTip(QStringLiteral("Project Planner"));
-    ToTracker->setToolTip(QStringLiteral("Contact Tracker"));
-    tocalls->setToolTip(QStringLiteral("Calls planned for this day"));
-    torem->setToolTip(QStringLiteral("Quick Notes"));
-    ToProjPlan->actAsButton(QStringLiteral("Open the Project Planner"));
-    ToTracker->actAsButton(QStringLiteral("Open the Contact Tracker"));
-    tocalls->actAsButton(QStringLiteral("Show the calls planned for this day"),
-                         QKeySequence(Qt::CTRL | Qt::Key_L));
-    torem->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    const auto makeIcon = [this](const char* name, ModuleLink link, int left,
+                                 void (CalendarWindow::*onClick)()) {
+        PictureBox* made =
+            ModuleLinks::makeIcon(this, this, QLatin1String(name), link, {left, 120, 495, 480});
+        made->setBackColor(standardColor(kLightGray));
+        connect(made, &PictureBox::clicked, this, onClick);
+        return made;
+    };
+    ToProjPlan = makeIcon("ToProjPlan", ModuleLink::ProjectPlanner, 5940, &CalendarWindow::ToProjPlan_Click);
+    ToTracker = makeIcon("ToTracker", ModuleLink::ContactTracker, 6480, &CalendarWindow::ToTracker_Click);
+    tocalls = makeIcon("tocalls", ModuleLink::ShownDayCalls, 7020, &CalendarWindow::tocalls_Click);
+    torem = makeIcon("torem", ModuleLink::QuickNotes, 7560, &CalendarWindow::torem_Click);
 }
 
 void CalendarWindow::buildSidePanels() {
@@ -311,9 +286,8 @@ bool CalendarWindow::showsPlanDay() const {
 }
 
 int CalendarWindow::planDayNumber() const {
-    if (auto* dayPlanner = WindowRegistry::loaded<DayPlannerWindow>())
-        return DayNumber::fromDate(dayPlanner->planDay());
-    return DayNumber::fromDate(clock().today());
+    const QDate planDay = TodaySchedule::instance().planDay();
+    return DayNumber::fromDate(planDay.isValid() ? planDay : clock().today());
 }
 
 CalendarWindow::Load CalendarWindow::Form_Load() {
@@ -379,7 +353,6 @@ void CalendarWindow::LoadDay() {
         loadErrorShown_ = true;
         ShowLoadError();
     }
-    auto* dayPlanner = WindowRegistry::loaded<DayPlannerWindow>();
     if (!showsPlanDay()) {
         state_.load(read.texts);
         return;
@@ -390,7 +363,8 @@ void CalendarWindow::LoadDay() {
         state_.load(TodaySlots);
         return;
     }
-    state_.loadPlanDay(read.texts, TodaySlots, dayPlanner ? dayPlanner->todayStored() : read.texts);
+    const TodaySchedule& today = TodaySchedule::instance();
+    state_.loadPlanDay(read.texts, TodaySlots, today.planDay().isValid() ? today.stored() : read.texts);
     TodaySlots = state_.DaySlots;
     handBackToday();
 }
@@ -408,10 +382,9 @@ bool CalendarWindow::SaveDay() {
 }
 
 void CalendarWindow::handBackToday() {
-    if (auto* dayPlanner = WindowRegistry::loaded<DayPlannerWindow>()) {
-        if (!planDayUnread_)
-            dayPlanner->setTodayStored(state_.LoadedSlots);
-    }
+    TodaySchedule& today = TodaySchedule::instance();
+    if (today.planDay().isValid() && !planDayUnread_)
+        today.setStored(state_.LoadedSlots);
     ShowScheduleRows();
 }
 
@@ -533,12 +506,7 @@ void CalendarWindow::PurgeFile_Click() {
 }
 
 void CalendarWindow::helps_Click() {
-    CalendarHelp::fill(HelpTitles, HelpTexts, HelpCount);
-    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>()) {
-        viewer->setCaption(CalendarHelp::kCaption);
-        viewer->howtoButton_Click(); // a viewer open for the Day Planner shows these topics instead
-    }
-    WindowRegistry::show<HelpViewer>(Showing::Modal);
+    ModuleLinks::openHelp(CalendarHelp::kCaption, CalendarHelp::topics(), Showing::Modal);
 }
 
 void CalendarWindow::recurpic_Click() {
@@ -550,30 +518,21 @@ void CalendarWindow::Command1_Click() {
     WindowRegistry::unload(this);
 }
 
+// The calendar saves and closes before another module opens; a failed save keeps it here.
 void CalendarWindow::ToProjPlan_Click() {
-    // The calendar saves and closes before the Project Planner opens; a failed save keeps it here.
-    if (!WindowRegistry::unload(this))
-        return;
-    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
+    ModuleLinks::leaveFor(this, ModuleLink::ProjectPlanner);
 }
 
 void CalendarWindow::ToTracker_Click() {
-    {
-        HourglassGuard hourglass;
-        WindowRegistry::show<ContactTrackerWindow>(Showing::Maximized);
-    }
-    // Leaving saves the shown day, as every way out of the calendar does.
-    WindowRegistry::unload(this);
+    ModuleLinks::leaveFor(this, ModuleLink::ContactTracker);
 }
 
 void CalendarWindow::tocalls_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<ShownDayCallsWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::ShownDayCalls);
 }
 
 void CalendarWindow::torem_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<QuickNotesWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::QuickNotes);
 }
 
 bool CalendarWindow::Form_Unload() {
@@ -595,9 +554,9 @@ void CalendarWindow::planDaySlotChanged(int slot) {
         skdat[slot]->setText(TodaySlots[slot]);
 }
 
-void CalendarWindow::planDayStored(const SlotTexts& stored) {
+void CalendarWindow::planDayStored() {
     if (!unloaded_ && showsPlanDay() && !planDayUnread_)
-        state_.LoadedSlots = stored;
+        state_.LoadedSlots = TodaySchedule::instance().stored();
 }
 
 bool CalendarWindow::isOwnSlot(const DragSource& source) const {

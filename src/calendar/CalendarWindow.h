@@ -40,10 +40,6 @@ public:
     // The program is ending: the next unload closes the window whatever its save says.
     void endWithProgram() { endingWithProgram_ = true; }
 
-    // What the Day Planner tells the calendar about its plan day.
-    void planDaySlotChanged(int slot);
-    void planDayStored(const SlotTexts& stored);
-
     const DaySlotState& dayState() const { return state_; }
     const CalendarPosition& position() const { return position_; }
 
@@ -99,9 +95,6 @@ private:
     void buildSidePanels();
     void buildSlots();
     void drawFrames();
-    PictureBox* hiddenImage(const QString& name, const QString& image);
-    PictureBox* makeIcon(const QString& name, int left, const PictureBox* pressedFrom,
-                         const PictureBox* releasedFrom, void (CalendarWindow::*onClick)());
     QPushButton* button(QWidget* parent, const char* name, const QString& caption, const TwipsRect& place,
                         void (CalendarWindow::*onClick)());
 
@@ -113,8 +106,9 @@ private:
     int planDayNumber() const;
     bool showsPlanDay() const;
     bool isOwnSlot(const DragSource& source) const;
-    // Puts a text into a slot box without counting it as an edit.
-    void setBoxQuietly(int slot, const QString& text);
+    // What the Day Planner changed of its plan day.
+    void planDaySlotChanged(int slot);
+    void planDayStored();
     // The Day Planner's rows and its copy of what the store holds for today, after a change here.
     void handBackToday();
 
@@ -156,16 +150,7 @@ private:
     std::array<QLabel*, 13> Label1{};             // the hour labels
     PictureBox* Picture6 = nullptr;               // the delete arrow's frame
     PictureBox* Picture8 = nullptr;               // the delete arrow
-    // Hidden holders of the icons' looks while pressed and after release.
-    PictureBox* phoneup = nullptr;
-    PictureBox* phonedn = nullptr;
-    PictureBox* noteup = nullptr;
-    PictureBox* notedn = nullptr;
-    PictureBox* tracup = nullptr;
-    PictureBox* tracdn = nullptr;
-    PictureBox* projup = nullptr;
-    PictureBox* projdn = nullptr;
-    PictureBox* Fingerpic = nullptr; // the image a dragged slot shows
+    PictureBox* Fingerpic = nullptr;              // the image a dragged slot shows
 
     bool loading_ = false;        // boxes being filled by the program: no edit
     bool loadErrorShown_ = false; // the load message comes once per opening

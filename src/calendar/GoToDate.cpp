@@ -1,7 +1,7 @@
 #include "calendar/GoToDate.h"
 
 #include "calendar/CalendarPosition.h"
-#include "dayplanner/TextValue.h"
+#include "common/TextValue.h"
 
 namespace quillo {
 

@@ -1,6 +1,6 @@
 #include "calendar/RecurringSeries.h"
 
-#include "dayplanner/TextValue.h"
+#include "common/TextValue.h"
 
 namespace quillo {
 

@@ -8,13 +8,13 @@ const QString ContactTrackerHelp::kCaption = QStringLiteral(" Contact Tracker Fu
 
 namespace {
 
-ContactTrackerHelp::Topic topic(const char* title, const QStringList& paragraphs) {
-    return {QString::fromLatin1(title), paragraphs.join(QStringLiteral("\r\n\r\n"))};
+HelpTopic topic(const char* title, const QStringList& paragraphs) {
+    return helpTopic(QString::fromLatin1(title), paragraphs);
 }
 
 } // namespace
 
-QList<ContactTrackerHelp::Topic> ContactTrackerHelp::topics() {
+HelpTopicList ContactTrackerHelp::topics() {
     return {
         {QStringLiteral("How to ...(click on arrow to see list -->)"), QString()},
         topic("add new contact name and data",

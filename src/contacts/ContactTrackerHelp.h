@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "help/HelpTopics.h"
+
 #include <QString>
 
 namespace quillo {
@@ -8,14 +9,9 @@ namespace quillo {
 // The Contact Tracker's how-to topics for the help viewer.
 class ContactTrackerHelp {
 public:
-    struct Topic {
-        QString title;
-        QString text; // paragraphs parted by an empty line
-    };
-
     static const QString kCaption;
     // Entry 0 is the heading with no text, entries 1 to 17 the topics.
-    static QList<Topic> topics();
+    static HelpTopicList topics();
 };
 
 } // namespace quillo

@@ -1,9 +1,7 @@
 #include "contacts/ContactTrackerWindow.h"
 
 #include "app/Globals.h"
-#include "app/WindowRegistry.h"
-#include "calendar/CalendarWindow.h"
-#include "calendar/QuickCalendarWindow.h"
+#include "app/ModuleLinks.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -22,13 +20,8 @@
 #include "contacts/HistoryTexts.h"
 #include "contacts/NextDateText.h"
 #include "contacts/PrintingOptionsPanel.h"
-#include "contacts/TodayCallsWindow.h"
-#include "dayplanner/DayPlannerWindow.h"
-#include "help/HelpViewer.h"
-#include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
-#include "projects/ProjectPlannerWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -262,45 +255,20 @@ void ContactTrackerWindow::buildButtons() {
 }
 
 void ContactTrackerWindow::buildIcons() {
-    auto hidden = [this](const char* name, const char* image) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(QLatin1String(name));
-        box->setPicture(icon(QLatin1String(image)));
-        box->hide();
-        return box;
+    const auto makeIcon = [this](QWidget* on, const char* name, ModuleLink link, const TwipsRect& place,
+                                 void (ContactTrackerWindow::*onClick)()) {
+        PictureBox* made = ModuleLinks::makeIcon(on, this, QLatin1String(name), link, place);
+        connect(made, &PictureBox::clicked, this, onClick);
+        return made;
     };
-    const PictureBox* apcaldn = hidden("apcaldn", "apcal-sunken");
-    const PictureBox* apcalup = hidden("apcalup", "apcal-raised");
-    // As in the Day Planner, projup holds the Project Planner's pressed look.
-    const PictureBox* projup = hidden("projup", "proj-sunken");
-    const PictureBox* projdn = hidden("projdn", "proj-raised");
-    const PictureBox* notedn = hidden("notedn", "note-sunken");
-    const PictureBox* noteup = hidden("noteup", "note-raised");
-    const PictureBox* phonedn = hidden("phonedn", "phone-sunken");
-    const PictureBox* phoneup = hidden("phoneup", "phone-raised");
-
-    auto makeIcon = [this](QWidget* on, const char* name, const TwipsRect& place, const PictureBox* pressed,
-                           const PictureBox* released, const char* tip,
-                           void (ContactTrackerWindow::*onClick)()) {
-        auto* box = ControlFactory::make<PictureBox>(on, QLatin1String(name), place);
-        box->setPressedLooks(pressed, released);
-        box->setToolTip(QLatin1String(tip));
-        connect(box, &PictureBox::clicked, this, onClick);
-        return box;
-    };
-    ToApCal = makeIcon(Picture8, "ToApCal", {720, 90, 495, 480}, apcaldn, apcalup, "Appointment Calendar",
+    ToApCal = makeIcon(Picture8, "ToApCal", ModuleLink::Calendar, {720, 90, 495, 480},
                        &ContactTrackerWindow::ToApCal_Click);
-    ToProjPlan = makeIcon(Picture8, "ToProjPlan", {1260, 90, 495, 480}, projup, projdn, "Project Planner",
+    ToProjPlan = makeIcon(Picture8, "ToProjPlan", ModuleLink::ProjectPlanner, {1260, 90, 495, 480},
                           &ContactTrackerWindow::ToProjPlan_Click);
-    ToReminder = makeIcon(Picture8, "ToReminder", {1800, 90, 540, 510}, notedn, noteup, "Quick Notes",
+    ToReminder = makeIcon(Picture8, "ToReminder", ModuleLink::QuickNotes, {1800, 90, 540, 510},
                           &ContactTrackerWindow::ToReminder_Click);
-    ToCalls = makeIcon(Picture1, "ToCalls", {105, 225, 525, 510}, phonedn, phoneup, "Calls planned for today",
+    ToCalls = makeIcon(Picture1, "ToCalls", ModuleLink::TodayCalls, {105, 225, 525, 510},
                        &ContactTrackerWindow::ToCalls_Click);
-    ToApCal->actAsButton(QStringLiteral("Open the Appointment Calendar"));
-    ToProjPlan->actAsButton(QStringLiteral("Open the Project Planner"));
-    ToReminder->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    ToCalls->actAsButton(QStringLiteral("Show the calls planned for today"),
-                         QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 ContactTrackerWindow::Load ContactTrackerWindow::Form_Load() {
@@ -657,54 +625,32 @@ void ContactTrackerWindow::PrintLabel_Click() {
 }
 
 void ContactTrackerWindow::helps_Click() {
-    const QList<ContactTrackerHelp::Topic> topics = ContactTrackerHelp::topics();
-    for (qsizetype i = 0; i < kHelpEntries; ++i) {
-        HelpTitles[std::size_t(i)] = i < topics.size() ? topics[i].title : QString();
-        HelpTexts[std::size_t(i)] = i < topics.size() ? topics[i].text : QString();
-    }
-    HelpCount = qint16(topics.size() - 1);
-    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>()) {
-        viewer->setCaption(ContactTrackerHelp::kCaption);
-        viewer->howtoButton_Click();
-    }
-    WindowRegistry::show<HelpViewer>(Showing::Modal);
+    ModuleLinks::openHelp(ContactTrackerHelp::kCaption, ContactTrackerHelp::topics(), Showing::Modal);
 }
 
 void ContactTrackerWindow::Command1_Click() {
     WindowRegistry::unload(this);
 }
 
+// The tracker closes before another module opens; should it fail to, it stays.
 void ContactTrackerWindow::ToApCal_Click() {
-    // Through the Day Planner where it is open, so that today's schedule reaches the calendar as
-    // it does from there.
-    if (DayPlannerWindow* planner = WindowRegistry::loaded<DayPlannerWindow>()) {
-        planner->calen_Click();
-    } else {
-        HourglassGuard hourglass;
-        WindowRegistry::show<CalendarWindow>(Showing::Maximized);
-    }
-    WindowRegistry::unload(this);
+    ModuleLinks::leaveFor(this, ModuleLink::Calendar);
 }
 
 void ContactTrackerWindow::ToProjPlan_Click() {
-    // The tracker saves and closes before the Project Planner opens; a failed save keeps it here.
-    if (!WindowRegistry::unload(this))
-        return;
-    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
+    ModuleLinks::leaveFor(this, ModuleLink::ProjectPlanner);
 }
 
 void ContactTrackerWindow::ToReminder_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<QuickNotesWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::QuickNotes);
 }
 
 void ContactTrackerWindow::ToCalls_Click() {
-    WindowRegistry::show<TodayCallsWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::TodayCalls);
 }
 
 void ContactTrackerWindow::ToCal_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<QuickCalendarWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::QuickCalendar);
 }
 
 } // namespace quillo

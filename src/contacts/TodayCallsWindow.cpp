@@ -1,9 +1,8 @@
 #include "contacts/TodayCallsWindow.h"
 
-#include "app/WindowRegistry.h"
+#include "app/ModuleLinks.h"
 #include "common/DateTexts.h"
 #include "common/DayNumber.h"
-#include "dayplanner/DayPlannerWindow.h"
 #include "platform/Platform.h"
 
 namespace quillo {
@@ -18,8 +17,7 @@ int TodayCallsWindow::dayCompared() const {
 
 QString TodayCallsWindow::filledTitle() const {
     // The date bar's caption; the same words when the list is opened without the Day Planner.
-    const DayPlannerWindow* planner = WindowRegistry::loaded<DayPlannerWindow>();
-    return CallsPlanned::todayTitle(planner ? planner->dateCaption() : DateTexts::longDate(clock().today()));
+    return CallsPlanned::todayTitle(ModuleLinks::dateCaption(DateTexts::longDate(clock().today())));
 }
 
 } // namespace quillo

@@ -1,13 +1,12 @@
 #include "crystalball/CrystalBallWindow.h"
 
-#include "app/WindowRegistry.h"
+#include "app/ModuleLinks.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
 #include "crystalball/CrystalBallSayings.h"
-#include "dayplanner/DayPlannerWindow.h"
 #include "platform/Platform.h"
 
 #include <QLabel>
@@ -159,8 +158,7 @@ void CrystalBallWindow::insbut_Click() {
 }
 
 void CrystalBallWindow::flashbar_Click() {
-    if (auto* dayPlanner = WindowRegistry::loaded<DayPlannerWindow>())
-        dayPlanner->setTitle(message_);
+    ModuleLinks::setDayPlannerTitle(message_);
 }
 
 void CrystalBallWindow::nothanks_Click() {

@@ -11,9 +11,8 @@ class DayPlannerHelp {
 public:
     static const QString kCaption;
 
-    // Puts the 19 topics into the help arrays (the window passes HelpTitles, HelpTexts and
-    // HelpCount) and sets the count to the last index.
-    static void fill(HelpTextArray& titles, HelpTextArray& texts, qint16& count);
+    // Entry 0 is the heading; entries 1 to 18 are the topics.
+    static HelpTopicList topics();
 };
 
 } // namespace quillo

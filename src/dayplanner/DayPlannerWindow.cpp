@@ -1,9 +1,10 @@
 #include "dayplanner/DayPlannerWindow.h"
 
-#include "app/WindowRegistry.h"
+#include "app/ModuleLinks.h"
 #include "calendar/AppointmentStore.h"
-#include "calendar/CalendarWindow.h"
-#include "calendar/QuickCalendarWindow.h"
+#include "calendar/ScheduleTimes.h"
+#include "calendar/ShowScheduleRows.h"
+#include "calendar/TodaySchedule.h"
 #include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
@@ -15,9 +16,6 @@
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
-#include "contacts/ContactTrackerWindow.h"
-#include "contacts/TodayCallsWindow.h"
-#include "crystalball/CrystalBallWindow.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/ClockRules.h"
 #include "dayplanner/DayPlanFile.h"
@@ -26,15 +24,10 @@
 #include "dayplanner/DiaryFile.h"
 #include "dayplanner/DiaryMenu.h"
 #include "dayplanner/SchedulePanel.h"
-#include "dayplanner/ScheduleTimes.h"
-#include "dayplanner/ShowScheduleRows.h"
 #include "dayplanner/TaskListPanel.h"
 #include "dayplanner/ToolsMenu.h"
-#include "help/HelpViewer.h"
-#include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
-#include "projects/ProjectPlannerWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,15 +53,12 @@ constexpr int kSmallestDateBarPoints = 7;
 const QString kClearAllQuestion =
     QStringLiteral("This will clear all of the contents of today's planner...are you sure?");
 
-QPixmap icon(const QString& name) {
-    return QPixmap(QStringLiteral(":/icons/%1.png").arg(name));
-}
 } // namespace
 
 DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("DAY PLANNER"));
-    setWindowIcon(icon(QStringLiteral("quillo")));
+    setWindowIcon(QPixmap(QStringLiteral(":/icons/quillo.png")));
 
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form1Surface"));
@@ -80,18 +70,19 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     buildStrip();
     Picture1 = new TaskListPanel(form, Picture2);
     Picture6 = new SchedulePanel(form, Picture2);
-    setScheduleRowsTarget(Picture6);
 
     // Keyboard order: the task rows, the schedule rows, then the strip's buttons from left to right.
     QList<QWidget*> chain = Picture1->tabChain() + Picture6->tabChain() + stripTabChain();
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
-    connect(Picture6, &SchedulePanel::todaySlotChanged, this, &DayPlannerWindow::todaySlotChanged);
-    connect(Picture6, &SchedulePanel::todaySlotsErased, this, [this](const QList<int>& erased) {
+    TodaySchedule& today = TodaySchedule::instance();
+    connect(Picture6, &SchedulePanel::todaySlotChanged, &today, &TodaySchedule::slotEdited);
+    connect(Picture6, &SchedulePanel::todaySlotsErased, this, [&today](const QList<int>& erased) {
+        SlotTexts stored = today.stored();
         for (int slot : erased)
-            TodayLoaded[std::size_t(slot)].clear();
-        todayStoredChanged();
+            stored[std::size_t(slot)].clear();
+        today.setStored(stored);
     });
 
     connect(clock_, &ClockPanel::afternoonJump, this, [] {
@@ -102,7 +93,9 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
 }
 
 DayPlannerWindow::~DayPlannerWindow() {
-    setScheduleRowsTarget(nullptr);
+    // Without a Day Planner no plan day is shared.
+    TodaySchedule::instance().setPlanDay(QDate());
+    TodaySchedule::instance().resetStored({});
 }
 
 QList<QWidget*> DayPlannerWindow::stripTabChain() const {
@@ -150,60 +143,25 @@ void DayPlannerWindow::buildMenus() {
     command(QStringLiteral("totu"), QStringLiteral("&Help"), &DayPlannerWindow::totu_Click);
 }
 
-PictureBox* DayPlannerWindow::hiddenImage(const QString& name, const QString& image) {
-    auto* box = new PictureBox(centralWidget());
-    box->setObjectName(name);
-    box->setPicture(icon(image));
-    box->hide();
-    return box;
-}
-
-PictureBox* DayPlannerWindow::makeIcon(const QString& name, const TwipsRect& place,
-                                       const PictureBox* pressedFrom, const PictureBox* releasedFrom,
-                                       void (DayPlannerWindow::*onClick)()) {
-    auto* box = ControlFactory::make<PictureBox>(Picture2, name, place);
-    box->setPressedLooks(pressedFrom, releasedFrom);
-    connect(box, &PictureBox::clicked, this, onClick);
-    return box;
-}
-
 void DayPlannerWindow::buildStrip() {
     Picture2 =
         ControlFactory::make<PictureBox>(centralWidget(), QStringLiteral("Picture2"), {90, 90, 9405, 690});
 
-    apcalup = hiddenImage(QStringLiteral("apcalup"), QStringLiteral("apcal-raised"));
-    apcaldn = hiddenImage(QStringLiteral("apcaldn"), QStringLiteral("apcal-sunken"));
-    // The Project Planner's pair is named the other way round: projup holds its pressed look.
-    projup = hiddenImage(QStringLiteral("projup"), QStringLiteral("proj-sunken"));
-    projdn = hiddenImage(QStringLiteral("projdn"), QStringLiteral("proj-raised"));
-    tracup = hiddenImage(QStringLiteral("tracup"), QStringLiteral("trac-raised"));
-    tracdn = hiddenImage(QStringLiteral("tracdn"), QStringLiteral("trac-sunken"));
-    phoneup = hiddenImage(QStringLiteral("phoneup"), QStringLiteral("phone-raised"));
-    phonedn = hiddenImage(QStringLiteral("phonedn"), QStringLiteral("phone-sunken"));
-    noteup = hiddenImage(QStringLiteral("noteup"), QStringLiteral("note-raised"));
-    notedn = hiddenImage(QStringLiteral("notedn"), QStringLiteral("note-sunken"));
-
-    apcal = makeIcon(QStringLiteral("apcal"), {60, 105, 495, 480}, apcaldn, apcalup,
-                     &DayPlannerWindow::calen_Click);
-    proj = makeIcon(QStringLiteral("proj"), {600, 105, 495, 480}, projup, projdn,
-                    &DayPlannerWindow::tomast_Click);
-    trac = makeIcon(QStringLiteral("trac"), {1140, 105, 495, 480}, tracdn, tracup,
-                    &DayPlannerWindow::ideapic_Click);
-    ToCalls = makeIcon(QStringLiteral("ToCalls"), {8310, 90, 525, 510}, phonedn, phoneup,
-                       &DayPlannerWindow::ToCalls_Click);
-    remrem = makeIcon(QStringLiteral("remrem"), {8850, 90, 540, 510}, notedn, noteup,
-                      &DayPlannerWindow::remrem_Click);
-    apcal->setToolTip(QStringLiteral("Appointment Calendar"));
-    proj->setToolTip(QStringLiteral("Project Planner"));
-    trac->setToolTip(QStringLiteral("Contact Tracker"));
-    ToCalls->setToolTip(QStringLiteral("Calls planned for today"));
-    remrem->setToolTip(QStringLiteral("Quick Notes"));
-    apcal->actAsButton(QStringLiteral("Open the Appointment Calendar"));
-    proj->actAsButton(QStringLiteral("Open the Project Planner"));
-    trac->actAsButton(QStringLiteral("Open the Contact Tracker"));
-    ToCalls->actAsButton(QStringLiteral("Show the calls planned for today"),
-                         QKeySequence(Qt::CTRL | Qt::Key_L));
-    remrem->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    const auto makeIcon = [this](const char* name, ModuleLink link, const TwipsRect& place,
+                                 void (DayPlannerWindow::*onClick)()) {
+        PictureBox* made = ModuleLinks::makeIcon(Picture2, centralWidget(), QLatin1String(name), link, place);
+        connect(made, &PictureBox::clicked, this, onClick);
+        return made;
+    };
+    apcal = makeIcon("apcal", ModuleLink::Calendar, {60, 105, 495, 480}, &DayPlannerWindow::calen_Click);
+    proj =
+        makeIcon("proj", ModuleLink::ProjectPlanner, {600, 105, 495, 480}, &DayPlannerWindow::tomast_Click);
+    trac =
+        makeIcon("trac", ModuleLink::ContactTracker, {1140, 105, 495, 480}, &DayPlannerWindow::ideapic_Click);
+    ToCalls =
+        makeIcon("ToCalls", ModuleLink::TodayCalls, {8310, 90, 525, 510}, &DayPlannerWindow::ToCalls_Click);
+    remrem =
+        makeIcon("remrem", ModuleLink::QuickNotes, {8850, 90, 540, 510}, &DayPlannerWindow::remrem_Click);
 
     Command4 =
         ControlFactory::make<QPushButton>(Picture2, QStringLiteral("Command4"), {2370, 105, 2985, 495});
@@ -249,6 +207,8 @@ bool DayPlannerWindow::LoadDayPlan() {
     clock_->setPlanDay(planDay_);
     const int day = DayNumber::fromDate(planDay_);
     Picture6->setPlanDay(day);
+    TodaySchedule& today = TodaySchedule::instance();
+    today.setPlanDay(planDay_);
 
     const DayPlanFile::ReadResult plan = DayPlanFile::read();
     if (!plan.status) {
@@ -269,14 +229,16 @@ bool DayPlannerWindow::LoadDayPlan() {
         ShowLoadError();
     }
     bool hasReminders = false;
+    SlotTexts stored = today.stored();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!read.present[std::size_t(slot)])
             continue;
         TodaySlots[std::size_t(slot)] = read.texts[std::size_t(slot)];
-        TodayLoaded[std::size_t(slot)] = read.texts[std::size_t(slot)];
+        stored[std::size_t(slot)] = read.texts[std::size_t(slot)];
         if (slot >= kScheduleSlots)
             hasReminders = true;
     }
+    today.resetStored(stored);
     Picture6->showRows();
 
     if (hasReminders) {
@@ -295,15 +257,19 @@ bool DayPlannerWindow::LoadDayPlan() {
 }
 
 FileResult DayPlannerWindow::appendTodaySlots() {
-    const std::vector<AppointmentLine> lines = AppointmentStore::ChangedLines(
-        DayNumber::fromDate(planDay_), TodaySlots, TodayLoaded, AppointmentStore::DayWriting::dayPlanner());
+    TodaySchedule& today = TodaySchedule::instance();
+    const std::vector<AppointmentLine> lines =
+        AppointmentStore::ChangedLines(DayNumber::fromDate(planDay_), TodaySlots, today.stored(),
+                                       AppointmentStore::DayWriting::dayPlanner());
     if (const FileResult appended = AppointmentStore::AppendLines(lines); !appended)
         return appended;
     // What was written is what the store holds now, so an open calendar does not write it again.
-    for (const AppointmentLine& line : lines)
-        TodayLoaded[std::size_t(line.slot)] = line.text;
-    if (!lines.empty())
-        todayStoredChanged();
+    if (!lines.empty()) {
+        SlotTexts stored = today.stored();
+        for (const AppointmentLine& line : lines)
+            stored[std::size_t(line.slot)] = line.text;
+        today.setStored(stored);
+    }
     return FileResult::success();
 }
 
@@ -314,16 +280,6 @@ bool DayPlannerWindow::SaveTodaySlots() {
                          QLatin1String(AppointmentStore::kFileName),
                      result.error);
     return bool(result);
-}
-
-void DayPlannerWindow::todaySlotChanged(int slot) {
-    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
-        calendar->planDaySlotChanged(slot);
-}
-
-void DayPlannerWindow::todayStoredChanged() {
-    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
-        calendar->planDayStored(TodayLoaded);
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -356,8 +312,7 @@ void DayPlannerWindow::rollOverToNewDay() {
     rollingOver_ = true;
     // The calendar's day first, as at the end: so the new day is read with the calendar's edits
     // in it, and the old day's plan is written after the calendar's copy, never before it.
-    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
-        calendar->SaveDay();
+    TodaySchedule::instance().endPlanDay();
     // A plan that could not be saved stays on screen, still on its own day, and the next tick
     // tries again, so nothing is lost.
     if (!SaveDayPlan()) {
@@ -366,7 +321,7 @@ void DayPlannerWindow::rollOverToNewDay() {
         tools_->removeUserEntries();
         TopSlot = 0;
         TodaySlots.fill(QString());
-        TodayLoaded.fill(QString());
+        TodaySchedule::instance().resetStored({});
         Picture6->showRows();
         if (!LoadDayPlan()) {
             // As at start: the new day's plan cannot be read, so the program ends writing nothing.
@@ -396,10 +351,7 @@ void DayPlannerWindow::sav_Click() {
 
 bool DayPlannerWindow::Form_Unload() {
     // The calendar's copy of today lands before the plan's, never after it.
-    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>()) {
-        calendar->endWithProgram();
-        WindowRegistry::unload(calendar);
-    }
+    ModuleLinks::closeCalendarWithProgram();
     if (SaveDayPlan())
         return true;
     return dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation,
@@ -436,7 +388,7 @@ void DayPlannerWindow::about_Click() {
                          QDir::currentPath());
 }
 
-void DayPlannerWindow::calen_Click() {
+void DayPlannerWindow::handTodayToCalendar() {
     bool saved = false;
     {
         // The hourglass covers the work only, never a box waiting for the user.
@@ -445,47 +397,38 @@ void DayPlannerWindow::calen_Click() {
     }
     if (!saved)
         ShowSaveError();
-    HourglassGuard hourglass;
-    WindowRegistry::show<CalendarWindow>(Showing::Maximized);
+}
+
+void DayPlannerWindow::calen_Click() {
+    ModuleLinks::open(ModuleLink::Calendar);
 }
 
 void DayPlannerWindow::tomast_Click() {
-    // The window shows its own hourglass while it reads, and none under a message of its load.
-    WindowRegistry::show<ProjectPlannerWindow>(Showing::Maximized);
+    ModuleLinks::open(ModuleLink::ProjectPlanner);
 }
 
 void DayPlannerWindow::ideapic_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<ContactTrackerWindow>(Showing::Maximized);
+    ModuleLinks::open(ModuleLink::ContactTracker);
 }
 
 void DayPlannerWindow::cookie_Click() {
-    WindowRegistry::show<CrystalBallWindow>(Showing::Maximized);
+    ModuleLinks::open(ModuleLink::CrystalBall);
 }
 
 void DayPlannerWindow::ToCalls_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<TodayCallsWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::TodayCalls);
 }
 
 void DayPlannerWindow::remrem_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<QuickNotesWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::QuickNotes);
 }
 
 void DayPlannerWindow::Command4_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<QuickCalendarWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::QuickCalendar);
 }
 
 void DayPlannerWindow::totu_Click() {
-    HourglassGuard hourglass;
-    DayPlannerHelp::fill(HelpTitles, HelpTexts, HelpCount);
-    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>()) {
-        viewer->setCaption(DayPlannerHelp::kCaption);
-        viewer->howtoButton_Click(); // an open viewer shows the topics just put in as well
-    }
-    WindowRegistry::show<HelpViewer>(Showing::Modeless);
+    ModuleLinks::openHelp(DayPlannerHelp::kCaption, DayPlannerHelp::topics(), Showing::Modeless);
 }
 
 void DayPlannerWindow::printsday_Click() {

@@ -44,9 +44,8 @@ public:
     bool putTaskInFirstEmptyRow(const QString& text); // false when the list is full
     void setTitle(const QString& title);
     QDate planDay() const { return planDay_; }
-    // What the store holds for the plan day, as far as the Day Planner and the calendar wrote it.
-    const SlotTexts& todayStored() const { return TodayLoaded; }
-    void setTodayStored(const SlotTexts& stored) { TodayLoaded = stored; }
+    // Before the calendar opens: today's changed slots are appended, a failure is shown.
+    void handTodayToCalendar();
 
     // The plan's routines.
     bool LoadDayPlan(); // false on a fatal read failure (already reported)
@@ -81,32 +80,15 @@ private:
     void buildStrip();
     void buildMenus();
     QList<QWidget*> stripTabChain() const;
-    PictureBox* hiddenImage(const QString& name, const QString& image);
-    PictureBox* makeIcon(const QString& name, const TwipsRect& place, const PictureBox* pressedFrom,
-                         const PictureBox* releasedFrom, void (DayPlannerWindow::*onClick)());
     // Appends today's changed slots and takes what was written as what the store holds.
     FileResult appendTodaySlots();
-    // Tells an open calendar of a change of today made here.
-    void todaySlotChanged(int slot);
-    void todayStoredChanged();
 
-    PictureBox* Picture2 = nullptr; // the top strip of buttons and icons
-    PictureBox* apcal = nullptr;    // icon: Appointment Calendar
-    PictureBox* proj = nullptr;     // icon: Project Planner
-    PictureBox* trac = nullptr;     // icon: Contact Tracker
-    PictureBox* ToCalls = nullptr;  // icon: calls planned for today
-    PictureBox* remrem = nullptr;   // icon: Quick Notes
-    // Hidden holders of the icons' looks while pressed and after release.
-    PictureBox* apcalup = nullptr;
-    PictureBox* apcaldn = nullptr;
-    PictureBox* projup = nullptr;
-    PictureBox* projdn = nullptr;
-    PictureBox* tracup = nullptr;
-    PictureBox* tracdn = nullptr;
-    PictureBox* phoneup = nullptr;
-    PictureBox* phonedn = nullptr;
-    PictureBox* noteup = nullptr;
-    PictureBox* notedn = nullptr;
+    PictureBox* Picture2 = nullptr;    // the top strip of buttons and icons
+    PictureBox* apcal = nullptr;       // icon: Appointment Calendar
+    PictureBox* proj = nullptr;        // icon: Project Planner
+    PictureBox* trac = nullptr;        // icon: Contact Tracker
+    PictureBox* ToCalls = nullptr;     // icon: calls planned for today
+    PictureBox* remrem = nullptr;      // icon: Quick Notes
     QPushButton* Command4 = nullptr;   // the date bar; opens the quick calendar
     QPushButton* printsday = nullptr;  // "P&rint": prints the day
     TaskListPanel* Picture1 = nullptr; // the task list panel
@@ -115,8 +97,7 @@ private:
     ToolsMenu* tools_ = nullptr;
     DiaryMenu* diary_ = nullptr;
 
-    SlotTexts TodayLoaded; // today's texts as read by the last LoadDayPlan
-    QDate planDay_;        // the day the plan was loaded for
+    QDate planDay_; // the day the plan was loaded for
     bool rollingOver_ = false;
 };
 

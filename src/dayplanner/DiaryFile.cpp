@@ -1,9 +1,9 @@
 #include "dayplanner/DiaryFile.h"
 
+#include "calendar/ScheduleTimes.h"
 #include "common/DataFile.h"
 #include "common/QuotedFields.h"
 #include "common/TextCodec.h"
-#include "dayplanner/ScheduleTimes.h"
 
 namespace quillo {
 

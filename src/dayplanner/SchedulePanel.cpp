@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "calendar/AppointmentStore.h"
+#include "calendar/TodaySchedule.h"
 #include "common/ColorTable.h"
 #include "common/ControlFactory.h"
 #include "common/DayNumber.h"
@@ -91,6 +92,8 @@ SchedulePanel::SchedulePanel(QWidget* form, QWidget* strip)
     connect(skdn, &QPushButton::clicked, this, &SchedulePanel::skdn_Click);
     connect(skup, &QPushButton::clicked, this, &SchedulePanel::skup_Click);
     connect(Command6, &QPushButton::clicked, this, &SchedulePanel::Command6_Click);
+    // Other windows change today's slots too; the rows then show them again.
+    connect(&TodaySchedule::instance(), &TodaySchedule::rowsChanged, this, &SchedulePanel::showRows);
 }
 
 void SchedulePanel::scrollTo(int topSlot) {

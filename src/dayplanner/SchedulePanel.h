@@ -73,8 +73,6 @@ private:
     void scrollTo(int topSlot);
     // A dragged schedule row erased: its box, its slot and its line in the store at once.
     void eraseRow(int q);
-    // Appends an empty text for each slot at once; a failure is shown, the change stays in memory.
-    void appendEmptySlots(const QList<int>& slots);
 
     int planDay_ = 0;
 };

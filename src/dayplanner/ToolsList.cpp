@@ -1,6 +1,6 @@
 #include "dayplanner/ToolsList.h"
 
-#include "dayplanner/TextValue.h"
+#include "common/TextValue.h"
 
 namespace quillo {
 

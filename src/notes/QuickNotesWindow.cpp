@@ -6,10 +6,10 @@
 #include "common/ControlFactory.h"
 #include "common/ErrorMessages.h"
 #include "common/Frames.h"
+#include "common/NoteTextBox.h"
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
-#include "notes/NoteTextBox.h"
 #include "platform/Platform.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "projects/Deadline.h"
 
-#include "dayplanner/TextValue.h"
+#include "common/TextValue.h"
 
 namespace quillo {
 

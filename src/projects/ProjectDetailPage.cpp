@@ -1,15 +1,14 @@
 #include "projects/ProjectDetailPage.h"
 
-#include "app/WindowRegistry.h"
+#include "app/ModuleLinks.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
 #include "common/DragDrop.h"
 #include "common/EntryBox.h"
 #include "common/Frames.h"
+#include "common/NoteTextBox.h"
 #include "common/PersistentDrawing.h"
-#include "dayplanner/DayPlannerWindow.h"
-#include "notes/NoteTextBox.h"
 #include "platform/Platform.h"
 #include "projects/Deadline.h"
 #include "projects/DeadlineSort.h"
@@ -344,10 +343,8 @@ void ProjectDetailPage::TODOLIST_DragDrop(const DragSource& source) {
     const std::optional<int> s = draggedRow(source);
     if (!s)
         return;
-    auto* dayPlanner = WindowRegistry::loaded<DayPlannerWindow>();
-    if (!dayPlanner)
-        return;
-    if (!dayPlanner->putTaskInFirstEmptyRow(ITEM[*s]->text()))
+    const std::optional<bool> put = ModuleLinks::putTaskInFirstEmptyRow(ITEM[*s]->text());
+    if (put && !*put)
         dialogs().messageBox(ProjectDetail::kTodayListFull, ProjectDetail::kTodayListFullTitle,
                              MsgButtons::Ok, MsgIcon::Information);
 }

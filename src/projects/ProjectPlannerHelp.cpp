@@ -19,7 +19,7 @@ QString paragraphs(const QStringList& pieces) {
 
 } // namespace
 
-QList<ProjectPlannerHelp::Topic> ProjectPlannerHelp::topics() {
+HelpTopicList ProjectPlannerHelp::topics() {
     const QString dropPanel = QStringLiteral("First click on 'Drag-Drop' or press Alt + R. This will bring "
                                              "up a drop panel with two colored areas. "
                                              "Drag and dropping an item into the");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "help/HelpTopics.h"
+
 #include <QString>
 
 namespace quillo {
@@ -9,17 +10,12 @@ namespace quillo {
 // help viewer.
 class ProjectPlannerHelp {
 public:
-    struct Topic {
-        QString title;
-        QString text;
-    };
-
     static const QString kCaption;     // the help viewer's caption
     static const QString kListMessage; // "Help" on the project list
     static constexpr int kLastTopic = 15;
 
     // Topics 0 to kLastTopic, in order.
-    static QList<Topic> topics();
+    static HelpTopicList topics();
 };
 
 } // namespace quillo

@@ -1,9 +1,7 @@
 #include "projects/ProjectPlannerWindow.h"
 
 #include "app/Globals.h"
-#include "app/WindowRegistry.h"
-#include "calendar/CalendarWindow.h"
-#include "calendar/QuickCalendarWindow.h"
+#include "app/ModuleLinks.h"
 #include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
@@ -11,12 +9,6 @@
 #include "common/ErrorMessages.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
-#include "contacts/ContactTrackerWindow.h"
-#include "contacts/TodayCallsWindow.h"
-#include "crystalball/CrystalBallWindow.h"
-#include "dayplanner/DayPlannerWindow.h"
-#include "help/HelpViewer.h"
-#include "notes/QuickNotesWindow.h"
 #include "platform/HourglassGuard.h"
 #include "platform/Platform.h"
 #include "projects/ProjectDetailPage.h"
@@ -142,44 +134,20 @@ void ProjectPlannerWindow::buildPrintOptions() {
     }
 }
 
-PictureBox* ProjectPlannerWindow::hiddenImage(const QString& name, const QString& image) {
-    auto* box = ControlFactory::make<PictureBox>(Projdetpic, name, {});
-    box->setPicture(icon(image));
-    box->hide();
-    return box;
-}
-
 void ProjectPlannerWindow::buildIcons() {
-    const PictureBox* apcalup = hiddenImage(QStringLiteral("apcalup"), QStringLiteral("apcal-raised"));
-    const PictureBox* apcaldn = hiddenImage(QStringLiteral("apcaldn"), QStringLiteral("apcal-sunken"));
-    const PictureBox* phoneup = hiddenImage(QStringLiteral("phoneup"), QStringLiteral("phone-raised"));
-    const PictureBox* phonedn = hiddenImage(QStringLiteral("phonedn"), QStringLiteral("phone-sunken"));
-    const PictureBox* tracup = hiddenImage(QStringLiteral("tracup"), QStringLiteral("trac-raised"));
-    const PictureBox* tracdn = hiddenImage(QStringLiteral("tracdn"), QStringLiteral("trac-sunken"));
-    const PictureBox* noteup = hiddenImage(QStringLiteral("noteup"), QStringLiteral("note-raised"));
-    const PictureBox* notedn = hiddenImage(QStringLiteral("notedn"), QStringLiteral("note-sunken"));
-    const auto make = [this](const QString& name, int left, int top, const PictureBox* pressed,
-                             const PictureBox* released, const QString& tip,
-                             void (ProjectPlannerWindow::*onClick)()) {
-        auto* box = ControlFactory::make<PictureBox>(Projdetpic, name, {left, top, 540, 510});
-        box->setPressedLooks(pressed, released);
-        box->setToolTip(tip);
-        connect(box, &PictureBox::clicked, this, onClick);
-        return box;
+    const auto makeIcon = [this](const char* name, ModuleLink link, int left, int top,
+                                 void (ProjectPlannerWindow::*onClick)()) {
+        PictureBox* made =
+            ModuleLinks::makeIcon(Projdetpic, Projdetpic, QLatin1String(name), link, {left, top, 540, 510});
+        connect(made, &PictureBox::clicked, this, onClick);
+        return made;
     };
-    ToApCal = make(QStringLiteral("ToApCal"), 8340, 330, apcaldn, apcalup,
-                   QStringLiteral("Appointment Calendar"), &ProjectPlannerWindow::ToApCal_Click);
-    ToCalls = make(QStringLiteral("ToCalls"), 8910, 330, phonedn, phoneup,
-                   QStringLiteral("Calls planned for today"), &ProjectPlannerWindow::ToCalls_Click);
-    ToTracker = make(QStringLiteral("ToTracker"), 8340, 930, tracdn, tracup,
-                     QStringLiteral("Contact Tracker"), &ProjectPlannerWindow::ToTracker_Click);
-    ToReminders = make(QStringLiteral("ToReminders"), 8910, 930, notedn, noteup,
-                       QStringLiteral("Quick Notes"), &ProjectPlannerWindow::ToReminders_Click);
-    ToApCal->actAsButton(QStringLiteral("Open the Appointment Calendar"));
-    ToCalls->actAsButton(QStringLiteral("Show the calls planned for today"),
-                         QKeySequence(Qt::CTRL | Qt::Key_L));
-    ToTracker->actAsButton(QStringLiteral("Open the Contact Tracker"));
-    ToReminders->actAsButton(QStringLiteral("Open Quick Notes"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    ToApCal = makeIcon("ToApCal", ModuleLink::Calendar, 8340, 330, &ProjectPlannerWindow::ToApCal_Click);
+    ToCalls = makeIcon("ToCalls", ModuleLink::TodayCalls, 8910, 330, &ProjectPlannerWindow::ToCalls_Click);
+    ToTracker =
+        makeIcon("ToTracker", ModuleLink::ContactTracker, 8340, 930, &ProjectPlannerWindow::ToTracker_Click);
+    ToReminders =
+        makeIcon("ToReminders", ModuleLink::QuickNotes, 8910, 930, &ProjectPlannerWindow::ToReminders_Click);
 }
 
 ProjectPlannerWindow::Load ProjectPlannerWindow::Form_Load() {
@@ -277,26 +245,15 @@ void ProjectPlannerWindow::savebut_Click() {
 }
 
 void ProjectPlannerWindow::calbut_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<QuickCalendarWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::QuickCalendar);
 }
 
 void ProjectPlannerWindow::ideas_Click() {
-    WindowRegistry::show<CrystalBallWindow>(Showing::Maximized);
+    ModuleLinks::open(ModuleLink::CrystalBall);
 }
 
 void ProjectPlannerWindow::helpbut_Click() {
-    const QList<ProjectPlannerHelp::Topic> topics = ProjectPlannerHelp::topics();
-    for (qsizetype i = 0; i < topics.size() && i < kHelpEntries; ++i) {
-        HelpTitles[std::size_t(i)] = topics[i].title;
-        HelpTexts[std::size_t(i)] = topics[i].text;
-    }
-    HelpCount = ProjectPlannerHelp::kLastTopic;
-    if (HelpViewer* viewer = WindowRegistry::load<HelpViewer>()) {
-        viewer->setCaption(ProjectPlannerHelp::kCaption);
-        viewer->howtoButton_Click(); // a viewer left open by the Day Planner shows these topics too
-    }
-    WindowRegistry::show<HelpViewer>(Showing::Modal);
+    ModuleLinks::openHelp(ProjectPlannerHelp::kCaption, ProjectPlannerHelp::topics(), Showing::Modal);
 }
 
 void ProjectPlannerWindow::daybut_Click() {
@@ -357,36 +314,21 @@ void ProjectPlannerWindow::delproj_Click() {
     Projdetpic->ShowProject();
 }
 
+// This window saves and closes before another module opens; a failed save keeps it here.
 void ProjectPlannerWindow::ToApCal_Click() {
-    // This window saves and closes before the calendar opens; a failed save keeps it here.
-    if (!WindowRegistry::unload(this))
-        return;
-    // Through the Day Planner where it is open, so that today's schedule reaches the calendar as it
-    // does from there.
-    if (DayPlannerWindow* planner = WindowRegistry::loaded<DayPlannerWindow>()) {
-        planner->calen_Click();
-        return;
-    }
-    HourglassGuard hourglass;
-    WindowRegistry::show<CalendarWindow>(Showing::Maximized);
+    ModuleLinks::leaveFor(this, ModuleLink::Calendar);
 }
 
 void ProjectPlannerWindow::ToCalls_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<TodayCallsWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::TodayCalls);
 }
 
 void ProjectPlannerWindow::ToTracker_Click() {
-    // This window saves and closes before the tracker opens; a failed save keeps it here.
-    if (!WindowRegistry::unload(this))
-        return;
-    HourglassGuard hourglass;
-    WindowRegistry::show<ContactTrackerWindow>(Showing::Maximized);
+    ModuleLinks::leaveFor(this, ModuleLink::ContactTracker);
 }
 
 void ProjectPlannerWindow::ToReminders_Click() {
-    HourglassGuard hourglass;
-    WindowRegistry::show<QuickNotesWindow>(Showing::Modeless);
+    ModuleLinks::open(ModuleLink::QuickNotes);
 }
 
 } // namespace quillo

@@ -60,7 +60,6 @@ private:
     void buildIcons();
     QPushButton* clusterButton(const QString& name, int column, int row, const QString& caption,
                                void (ProjectPlannerWindow::*onClick)());
-    PictureBox* hiddenImage(const QString& name, const QString& image);
     bool detailShown() const;
     void showDetailPage();
     void showPrintOptions(bool shown);

@@ -10,9 +10,11 @@
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
+#include "contacts/ContactTrackerWindow.h"
 #include "contacts/ShownDayCallsWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/QuickNotesWindow.h"
+#include "projects/ProjectPlannerWindow.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScreenReaderView.h"
 #include "support/WindowFixture.h"
@@ -83,6 +85,8 @@ private slots:
     void recurringSeriesThatCannotBeWritten();
     void loadErrorOncePerOpening();
     void failedSaveStaysOnTheDay();
+    void failedSaveKeepsTheCalendarInsteadOfLeaving_data();
+    void failedSaveKeepsTheCalendarInsteadOfLeaving();
     void unreadablePlanDayWritesNothingUntilItReads();
     void oneCopyOfTodayWithTheDayPlanner();
     void midnightWhileTheCalendarShowsTomorrow();
@@ -538,6 +542,30 @@ void tst_CalendarWindow::failedSaveStaysOnTheDay() {
     QVERIFY(QDir().rmdir("apcal.dat"));
 }
 
+void tst_CalendarWindow::failedSaveKeepsTheCalendarInsteadOfLeaving_data() {
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("Project Planner") << "ToProjPlan";
+    QTest::newRow("Contact Tracker") << "ToTracker";
+}
+
+void tst_CalendarWindow::failedSaveKeepsTheCalendarInsteadOfLeaving() {
+    QFETCH(QString, icon);
+    open();
+    goTo("12/22/26");
+    QTest::keyClicks(slot(3), "Unsaved");
+    QVERIFY(QDir().mkdir("apcal.dat"));
+    platform_->dialogs.answerMessage(MsgResult::Ok);
+    QTest::mouseClick(findControl<PictureBox>(*calendar_, icon), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(platform_->dialogs.shown.last().text.startsWith("Unable to save data"));
+    // The switch is abandoned: the calendar stays with its edits and no other module opens.
+    QCOMPARE(WindowRegistry::loaded<CalendarWindow>(), calendar_);
+    QCOMPARE(slot(3)->text(), QString("Unsaved"));
+    QVERIFY(!WindowRegistry::loaded<ProjectPlannerWindow>());
+    QVERIFY(!WindowRegistry::loaded<ContactTrackerWindow>());
+    QVERIFY(QDir().rmdir("apcal.dat"));
+}
+
 void tst_CalendarWindow::unreadablePlanDayWritesNothingUntilItReads() {
     TodaySlots[2] = "Lunch";
     QVERIFY(QDir().mkdir("apcal.dat"));
@@ -612,17 +640,16 @@ void tst_CalendarWindow::midnightWhileTheCalendarShowsTomorrow() {
 }
 
 void tst_CalendarWindow::helpTopics() {
-    CalendarHelp::fill(HelpTitles, HelpTexts, HelpCount);
-    QCOMPARE(HelpCount, 13);
-    QCOMPARE(HelpTitles[0], QString("How to ..."));
-    QCOMPARE(HelpTexts[0], QString());
-    QCOMPARE(HelpTitles[13], QString("exit"));
-    QCOMPARE(HelpTexts[12],
+    const HelpTopicList topics = CalendarHelp::topics();
+    QCOMPARE(topics.size(), 14);
+    QCOMPARE(topics[0].title, QString("How to ..."));
+    QCOMPARE(topics[0].text, QString());
+    QCOMPARE(topics[13].title, QString("exit"));
+    QCOMPARE(topics[12].text,
              QString("Your data is saved automatically as you exit and move around this module. If "
                      "you are concerned about a system failure for any reason you can click on "
                      "'Save' or press Alt + A to save all your project data instantly."));
-    QCOMPARE(HelpTexts[4].count("\r\n\r\n"), 3);
-    QCOMPARE(HelpTitles[14], QString());
+    QCOMPARE(topics[4].text.count("\r\n\r\n"), 3);
 }
 
 QTEST_MAIN(tst_CalendarWindow)

@@ -1,6 +1,6 @@
+#include "calendar/ScheduleTimes.h"
+#include "common/TextValue.h"
 #include "dayplanner/ClockRules.h"
-#include "dayplanner/ScheduleTimes.h"
-#include "dayplanner/TextValue.h"
 
 #include <QTest>
 

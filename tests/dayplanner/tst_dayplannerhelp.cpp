@@ -25,33 +25,32 @@ private slots:
 };
 
 void tst_DayPlannerHelp::fillsNineteenTopics() {
-    DayPlannerHelp::fill(HelpTitles, HelpTexts, HelpCount);
-    QCOMPARE(HelpCount, qint16(18));
+    const HelpTopicList topics = DayPlannerHelp::topics();
+    QCOMPARE(topics.size(), 19);
     QCOMPARE(DayPlannerHelp::kCaption, QStringLiteral(" Day Planner Information"));
-    QCOMPARE(HelpTitles[0], QStringLiteral("How to ...(click on arrow to see list)--->"));
-    QCOMPARE(HelpTitles[14], QStringLiteral("add/edit/del. tools list programs and utilities"));
-    QCOMPARE(HelpTitles[18], QStringLiteral("exit"));
-    QVERIFY(HelpTexts[0].isEmpty());
+    QCOMPARE(topics[0].title, QStringLiteral("How to ...(click on arrow to see list)--->"));
+    QCOMPARE(topics[14].title, QStringLiteral("add/edit/del. tools list programs and utilities"));
+    QCOMPARE(topics[18].title, QStringLiteral("exit"));
+    QVERIFY(topics[0].text.isEmpty());
     for (int i = 1; i <= 18; ++i) {
-        QVERIFY2(!HelpTitles[i].isEmpty(), qPrintable(QString::number(i)));
-        QVERIFY2(HelpTexts[i].size() > 80, qPrintable(HelpTitles[i]));
+        QVERIFY2(!topics[i].title.isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY2(topics[i].text.size() > 80, qPrintable(topics[i].title));
     }
-    QVERIFY(HelpTitles[19].isEmpty());
 }
 
 void tst_DayPlannerHelp::textsAreParagraphs() {
     // Line breaks only ever separate paragraphs, as two CR LF pairs; the texts speak of this desktop.
-    DayPlannerHelp::fill(HelpTitles, HelpTexts, HelpCount);
+    const HelpTopicList topics = DayPlannerHelp::topics();
     const QRegularExpression strayBreak(QStringLiteral("\r\n\r\n|[\r\n]"));
-    for (int i = 1; i <= HelpCount; ++i) {
-        const QString& text = HelpTexts[i];
+    for (const HelpTopic& topic : topics) {
+        const QString& text = topic.text;
         for (auto match = strayBreak.globalMatch(text); match.hasNext();)
             QCOMPARE(match.next().captured().size(), 4);
         QVERIFY2(!text.startsWith(QLatin1Char('\r')) && !text.endsWith(QLatin1Char('\n')),
-                 qPrintable(HelpTitles[i]));
-        QVERIFY2(!text.contains(QStringLiteral("Windows")), qPrintable(HelpTitles[i]));
+                 qPrintable(topic.title));
+        QVERIFY2(!text.contains(QStringLiteral("Windows")), qPrintable(topic.title));
     }
-    QVERIFY(HelpTexts[2].contains(QStringLiteral("\r\n\r\n")));
+    QVERIFY(topics[2].text.contains(QStringLiteral("\r\n\r\n")));
 }
 
 void tst_DayPlannerHelp::manualIsFound_data() {

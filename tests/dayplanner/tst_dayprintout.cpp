@@ -1,5 +1,5 @@
+#include "calendar/ScheduleTimes.h"
 #include "dayplanner/DayPrintout.h"
-#include "dayplanner/ScheduleTimes.h"
 
 #include "support/TestDoubles.h"
 

@@ -1,11 +1,11 @@
 #include "app/Globals.h"
+#include "calendar/ScheduleTimes.h"
+#include "calendar/ShowScheduleRows.h"
 #include "common/ColorTable.h"
 #include "common/DragDrop.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
 #include "dayplanner/SchedulePanel.h"
-#include "dayplanner/ScheduleTimes.h"
-#include "dayplanner/ShowScheduleRows.h"
 
 #include "support/FindControl.h"
 #include "support/TempWorkDir.h"
@@ -112,7 +112,7 @@ private slots:
     void clickOnTargetOrPanelExplains_data();
     void clickOnTargetOrPanelExplains();
     void clearRowsEmptiesShownSlots();
-    void showScheduleRowsFollowsTheRegisteredPanel();
+    void showScheduleRowsFollowsThePanel();
     void framesSurviveRepaints();
 };
 
@@ -424,10 +424,8 @@ void tst_SchedulePanel::clearRowsEmptiesShownSlots() {
         QCOMPARE(box->text(), QString());
 }
 
-void tst_SchedulePanel::showScheduleRowsFollowsTheRegisteredPanel() {
+void tst_SchedulePanel::showScheduleRowsFollowsThePanel() {
     Harness h;
-    ShowScheduleRows(); // nothing registered: nothing to do
-    setScheduleRowsTarget(h.panel);
     TopSlot = 12;
     TodaySlots[13] = "Dentist";
 
@@ -435,13 +433,8 @@ void tst_SchedulePanel::showScheduleRowsFollowsTheRegisteredPanel() {
     QCOMPARE(h.entry("Text5", 0)->text(), QString(" 1:00"));
     QCOMPARE(h.entry("sked", 1)->text(), QString("Dentist"));
 
-    setScheduleRowsTarget(nullptr);
-    TodaySlots[13] = "moved";
-    ShowScheduleRows();
-    QCOMPARE(h.entry("sked", 1)->text(), QString("Dentist"));
-
-    setScheduleRowsTarget(h.panel);
     delete h.panel; // an unloaded Day Planner leaves nothing behind to refresh
+    h.panel = nullptr;
     ShowScheduleRows();
 }
 

@@ -1,4 +1,4 @@
-#include "dayplanner/ScheduleTimes.h"
+#include "calendar/ScheduleTimes.h"
 
 namespace quillo {
 

@@ -1,4 +1,4 @@
-#include "notes/NoteTextBox.h"
+#include "common/NoteTextBox.h"
 
 #include "notes/QuickNoteList.h"
 

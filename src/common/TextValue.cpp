@@ -1,4 +1,4 @@
-#include "dayplanner/TextValue.h"
+#include "common/TextValue.h"
 
 #include <QString>
 
