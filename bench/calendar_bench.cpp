@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "calendar/AppointmentReport.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/MonthPanel.h"
 #include "common/DayNumber.h"
 #include "platform/Platform.h"
 
@@ -90,11 +91,12 @@ void BM_DayChange(benchmark::State& state) {
     OpenCalendar calendar;
     CalendarWindow& window = calendar.window;
     auto* slot = window.findChild<QLineEdit*>(QStringLiteral("skdat_3"));
+    auto* month = window.findChild<MonthPanel*>(QStringLiteral("Picture3"));
     // The window opens on December 2026, whose 1st is in box 2: boxes 14 and 18 are the 13th and 17th.
     int turn = 0;
     for (auto _ : state) {
         slot->setText(QStringLiteral("Edited %1").arg(turn));
-        window.daybox_Click((turn++ % 2) ? 14 : 18);
+        month->daybox_Click((turn++ % 2) ? 14 : 18);
     }
     state.counters["journal_MB"] = double(work.size()) / 1e6;
     state.counters["peak_rss_MB"] = peakMemoryMB();

@@ -5,9 +5,10 @@
 #include "calendar/AppointmentReport.h"
 #include "calendar/AppointmentStore.h"
 #include "calendar/CalendarHelp.h"
-#include "calendar/DayBoxLabel.h"
+#include "calendar/CalendarPrintPanel.h"
+#include "calendar/DaySlotsPanel.h"
 #include "calendar/GoToDate.h"
-#include "calendar/MonthGrid.h"
+#include "calendar/MonthPanel.h"
 #include "calendar/RecurDialog.h"
 #include "calendar/ShowScheduleRows.h"
 #include "calendar/TodaySchedule.h"
@@ -35,8 +36,6 @@ namespace quillo {
 
 namespace {
 
-const QString kWorking = QStringLiteral("W O R K I N G");
-const QString kErased = QStringLiteral(" ");
 const QString kClearQuestion =
     QStringLiteral("This will clear the contents of today's SCHEDULE...are you sure?");
 const QString kPurgeQuestion = QStringLiteral(
@@ -45,27 +44,8 @@ const QString kPurgeQuestion = QStringLiteral(
     "NOTE: The CURRENT date is the date your systen (computer) clock is now set to.\r\n\r\n"
     "Do you wish to proceed?");
 
-// The slots in the order of the keyboard and the arrow keys; 26 to 29 are never shown.
-constexpr std::array<int, 30> kArrowOrder = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                             15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 30, 31, 32, 33};
-constexpr int kFirstReminder = 30;
-constexpr int kHiddenSlots = 26; // 26-29: the evening slots, carried but not shown
-
 QPixmap icon(const QString& name) {
     return QPixmap(QStringLiteral(":/icons/%1.png").arg(name));
-}
-
-QString indexed(const char* name, int i) {
-    return ControlFactory::indexedName(name, i);
-}
-
-QLabel* plainLabel(QWidget* parent, const char* name, const TwipsRect& place, const QString& text) {
-    return ControlFactory::make<QLabel>(parent, QLatin1String(name), place, text);
-}
-
-// A box of the window: no length limit of its own, a typed double quote becomes an apostrophe.
-EntryBox* entryBox(QWidget* parent, const QString& name, const TwipsRect& place) {
-    return ControlFactory::make<EntryBox>(parent, name, place);
 }
 
 } // namespace
@@ -76,11 +56,28 @@ CalendarWindow::CalendarWindow(QWidget* parent) : ModuleWindow<QWidget>(parent) 
     ControlColors::setBackColor(*this, kLightGray);
     setMinimumSize(twipsToPixels(9435), twipsToPixels(6960));
 
-    buildMonthPanel();
+    Picture3 = new MonthPanel(this);
+    connect(Picture3, &MonthPanel::dayChosen, this, &CalendarWindow::dayChosen);
     buildButtons();
     buildIcons();
-    buildSidePanels();
-    buildSlots();
+
+    Picture2 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture2"), {5940, 720, 3375, 2100});
+    Picture2->setBackColor(standardColor(kLightGray));
+    QFont reminderFont = Picture2->font();
+    reminderFont.setPointSizeF(9.75);
+    Picture2->setFont(reminderFont);
+
+    PrintPic = new CalendarPrintPanel(this);
+    connect(PrintPic, &CalendarPrintPanel::reportAsked, this,
+            [this](int days) { printDays(ShownDay, days); });
+    connect(PrintPic, &CalendarPrintPanel::weekAsked, this, &CalendarWindow::PrtWeek_Click);
+    connect(PrintPic, &CalendarPrintPanel::monthAsked, this, &CalendarWindow::prtMonh_Click);
+    connect(PrintPic, &CalendarPrintPanel::closed, Picture2, &QWidget::show);
+
+    slots_ = new DaySlotsPanel(this, Picture2);
+    connect(slots_, &DaySlotsPanel::edited, this, &CalendarWindow::slotEdited);
+    connect(slots_, &DaySlotsPanel::moved, this, [this] { state_.Dirty = 1; });
+    connect(slots_, &DaySlotsPanel::erased, this, &CalendarWindow::slotErased);
 
     TodaySchedule& today = TodaySchedule::instance();
     connect(&today, &TodaySchedule::slotChanged, this, &CalendarWindow::planDaySlotChanged);
@@ -92,31 +89,6 @@ CalendarWindow::CalendarWindow(QWidget* parent) : ModuleWindow<QWidget>(parent) 
 }
 
 CalendarWindow::~CalendarWindow() = default;
-
-void CalendarWindow::buildMonthPanel() {
-    Picture3 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture3"), {120, 120, 3240, 2700});
-    Picture3->setBackColor(standardColor(kLightGray));
-
-    MonthName = entryBox(Picture3, QStringLiteral("MonthName"), {120, 90, 3000, 375});
-    MonthName->setReadOnly(true);
-    MonthName->setFocusPolicy(Qt::NoFocus);
-    MonthName->setBackColor(kDarkCyan);
-    ControlColors::setForeColor(*MonthName, standardColor(kLightCyan));
-    QFont big = MonthName->font();
-    big.setPointSize(12);
-    MonthName->setFont(big);
-    MonthName->setAlignment(Qt::AlignCenter);
-
-    Label2 = plainLabel(Picture3, "Label2", {120, 510, 3045, 240},
-                        QStringLiteral("   S    M     T     W    T      F     S"));
-
-    for (int i = 0; i < kDayBoxes; ++i) {
-        daybox[i] = ControlFactory::make<DayBoxLabel>(Picture3, indexed("daybox", i),
-                                                      {120 + 435 * (i % 7), 780 + 300 * (i / 7), 420, 285});
-        daybox[i]->setColors(kDarkCyan, kLightCyan);
-        connect(daybox[i], &DayBoxLabel::clicked, this, [this, i] { daybox_Click(i); });
-    }
-}
 
 QPushButton* CalendarWindow::button(QWidget* parent, const char* name, const QString& caption,
                                     const TwipsRect& place, void (CalendarWindow::*onClick)()) {
@@ -173,99 +145,10 @@ void CalendarWindow::buildIcons() {
     torem = makeIcon("torem", ModuleLink::QuickNotes, 7560, &CalendarWindow::torem_Click);
 }
 
-void CalendarWindow::buildSidePanels() {
-    Picture2 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture2"), {5940, 720, 3375, 2100});
-    Picture2->setBackColor(standardColor(kLightGray));
-    QFont reminderFont = Picture2->font();
-    reminderFont.setPointSizeF(9.75);
-    Picture2->setFont(reminderFont);
-
-    PrintPic = ControlFactory::make<PictureBox>(this, QStringLiteral("PrintPic"), {5940, 720, 3375, 2100});
-    PrintPic->setBackColor(standardColor(kLightGray));
-    PrintPic->hide();
-
-    Label3 = plainLabel(PrintPic, "Label3", {120, 90, 3135, 255}, QStringLiteral("PRINTING OPTIONS"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label4 =
-        plainLabel(PrintPic, "Label4", {120, 345, 3135, 735},
-                   QStringLiteral("Input the number of days forward from this day that you wish to print."));
-    Label4->setWordWrap(true);
-    daysin = entryBox(PrintPic, QStringLiteral("daysin"), {120, 1125, 735, 315});
-    daysin->setBackColor(kBrightWhite);
-    daysin->setText(QStringLiteral(" "));
-    daysin->installEventFilter(this);
-    ReportPrints = button(PrintPic, "ReportPrints", QStringLiteral("Pri&nt as Report"),
-                          {945, 1110, 1290, 345}, &CalendarWindow::ReportPrints_Click);
-    Exits = button(PrintPic, "Exits", QStringLiteral("E&xit"), {2325, 1110, 930, 345},
-                   &CalendarWindow::Exits_Click);
-    Frame1 = ControlFactory::make<QGroupBox>(PrintPic, QStringLiteral("Frame1"), {120, 1500, 3135, 540});
-    Frame1->setTitle(QStringLiteral("Print as a Calendar"));
-    PrtWeek = button(Frame1, "PrtWeek", QStringLiteral("&Week"), {240, 195, 1215, 300},
-                     &CalendarWindow::PrtWeek_Click);
-    prtMonh = button(Frame1, "prtMonh", QStringLiteral("&Month"), {1680, 195, 1215, 300},
-                     &CalendarWindow::prtMonh_Click);
-}
-
-void CalendarWindow::buildSlots() {
-    Fingerpic = ControlFactory::make<PictureBox>(this, QStringLiteral("Fingerpic"), {0, 0, 480, 480});
-    Fingerpic->setPicture(QPixmap(QStringLiteral(":/dragtask.xpm")));
-    Fingerpic->hide();
-    static const std::array<const char*, 13> kHours = {"7:00",  "8:00", "9:00", "10:00", "11:00",
-                                                       "12:00", "1:00", "2:00", "3:00",  "4:00",
-                                                       "5:00",  "6:00", "7:00"};
-    for (int i = 0; i < kSlotCount; ++i) {
-        QWidget* parent = i >= kHiddenSlots ? static_cast<QWidget*>(Picture2) : this;
-        TwipsRect place{0, 0, 0, 0}; // the evening slots are never shown
-        if (i < 13)
-            place = {720, 2940 + 300 * i, 3975, 285};
-        else if (i < kHiddenSlots)
-            place = {5460, 2940 + 300 * (i - 13), i >= 24 ? 3405 : 3885, 285};
-        else if (i >= kFirstReminder)
-            place = {120, 420 + 390 * (i - kFirstReminder), 3135, 285};
-        skdat[i] = entryBox(parent, indexed("skdat", i), place);
-        skdat[i]->setBackColor(kLightCyan);
-        skdat[i]->setText(kErased);
-        // The evening slots are loaded, kept and saved like the others, but never shown.
-        connect(skdat[i], &QLineEdit::textChanged, this, [this, i] { skdat_Change(i); });
-        if (i >= kHiddenSlots && i < kFirstReminder) {
-            skdat[i]->hide();
-            skdat[i]->setFocusPolicy(Qt::NoFocus);
-            continue;
-        }
-        connect(skdat[i], &EntryBox::gotFocus, this, [this, i] { skdat_GotFocus(i); });
-        connect(skdat[i], &EntryBox::lostFocus, this, [this, i] { skdat_LostFocus(i); });
-        connect(skdat[i], &EntryBox::keyDown, this, [this, i](int key) { skdat_KeyDown(i, key); });
-        DragDrop::makeSource(
-            skdat[i], [this, i] { return DragSource::from(DragOrigins::kCalendarSlot, i, skdat[i]->text()); },
-            [this] { return Fingerpic->picture(); });
-        DragDrop::makeTarget(skdat[i], [this, i](const DragSource& source) { skdat_DragDrop(i, source); });
-    }
-    for (std::size_t k = 1; k < kArrowOrder.size(); ++k)
-        setTabOrder(skdat[kArrowOrder[k - 1]], skdat[kArrowOrder[k]]);
-
-    for (int k = 0; k < 13; ++k) {
-        // Beside the whole hours: slots 0, 2 ... 12 on the left, 14 ... 24 on the right.
-        const int slot = 2 * k;
-        const TwipsRect place = k < 7 ? TwipsRect{60, 2940 + 300 * slot, 615, 285}
-                                      : TwipsRect{4800, 2940 + 300 * (slot - 13), 615, 285};
-        Label1[k] =
-            ControlFactory::make<QLabel>(this, indexed("Label1", k), place, QString::fromLatin1(kHours[k]));
-        Label1[k]->setAlignment(Qt::AlignCenter);
-        ControlColors::setForeColor(*Label1[k], standardColor(kDarkBlue));
-    }
-
-    Picture6 = ControlFactory::make<PictureBox>(this, QStringLiteral("Picture6"), {8910, 6285, 480, 570});
-    Picture6->setBackColor(standardColor(kLightGray));
-    DragDrop::makeTarget(Picture6, [this](const DragSource& source) { Picture6_DragDrop(source); });
-    Picture8 = ControlFactory::make<PictureBox>(Picture6, QStringLiteral("Picture8"), {30, 30, 420, 510});
-    Picture8->setPicture(QPixmap(QStringLiteral(":/delarrow.xpm")));
-    DragDrop::makeTarget(Picture8, [this](const DragSource& source) { Picture8_DragDrop(source); });
-    // Only a drop acts on the arrow; the name tells a screen reader user what it is for.
-    Picture8->actAsButton(QStringLiteral("Delete schedule items: drag them onto this arrow"));
-}
-
 void CalendarWindow::drawFrames() {
-    for (PictureBox* box : {Picture8, PrintPic, Picture2, Picture3}) {
+    slots_->drawFrames();
+    for (PictureBox* box :
+         {static_cast<PictureBox*>(PrintPic), Picture2, static_cast<PictureBox*>(Picture3)}) {
         const bool wasPersistent = box->autoRedraw();
         box->setAutoRedraw(true);
         SinkBox(*box, kSingleRing);
@@ -300,50 +183,28 @@ CalendarWindow::Load CalendarWindow::Form_Load() {
     LoadDay();
     FillMonthGrid();
     drawFrames();
-    skdat[0]->setFocus(Qt::OtherFocusReason);
+    slots_->focusFirst();
     // A day that reads only in part still shows; the window goes on.
     return Load::GoOn;
 }
 
 void CalendarWindow::FillMonthGrid() {
-    const MonthGrid grid(position_.year, position_.month);
-    for (int i = 0; i < kDayBoxes; ++i) {
-        const MonthGrid::DayBox& box = grid.box(i);
-        const bool shown = box.part == MonthGrid::MonthPart::Shown;
-        daybox[i]->setText(box.caption);
-        const bool selected = shown && box.day == position_.selectedDay;
-        daybox[i]->setColors(selected ? kDarkBlue : kDarkCyan, shown ? kLightCyan : kBlack);
-    }
+    Picture3->FillMonthGrid(position_);
     ShowDay();
 }
 
 void CalendarWindow::ShowDay() {
-    loading_ = true;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (skdat[i]->text() != state_.DaySlots[i])
-            skdat[i]->setText(state_.DaySlots[i]);
-    }
-    loading_ = false;
+    slots_->showTexts(state_.DaySlots);
     const QDate shown = DayNumber::toDate(ShownDay);
     setWindowTitle(QStringLiteral(" This is your Appointment Calendar for ... ") +
                    DateTexts::longDate(shown));
-    MonthName->setText(DateTexts::monthYear(shown));
+    Picture3->showMonthName(shown);
     state_.Dirty = 0;
 }
 
 void CalendarWindow::ClearSelection() {
-    for (DayBoxLabel* box : daybox) {
-        if (box->backColor() == kDarkBlue)
-            box->setColors(kDarkCyan, box->foreColor());
-    }
-    loading_ = true;
-    for (EntryBox* box : skdat)
-        box->clear();
-    loading_ = false;
-}
-
-void CalendarWindow::ShowWorking() {
-    MonthName->setText(kWorking);
+    Picture3->ClearSelection();
+    slots_->clear();
 }
 
 void CalendarWindow::LoadDay() {
@@ -389,10 +250,10 @@ void CalendarWindow::handBackToday() {
 }
 
 bool CalendarWindow::moveTo(const CalendarPosition& to, bool save) {
-    ShowWorking();
+    Picture3->ShowWorking();
     if (save && !SaveDay()) {
         // The edits stay on screen with their day.
-        MonthName->setText(DateTexts::monthYear(DayNumber::toDate(ShownDay)));
+        Picture3->showMonthName(DayNumber::toDate(ShownDay));
         return false;
     }
     position_ = to;
@@ -403,11 +264,9 @@ bool CalendarWindow::moveTo(const CalendarPosition& to, bool save) {
     return true;
 }
 
-void CalendarWindow::daybox_Click(int i) {
-    if (daybox[i]->foreColor() == kBlack)
-        return; // a day of the previous or next month
+void CalendarWindow::dayChosen(int day) {
     CalendarPosition to = position_;
-    to.selectedDay = MonthGrid(position_.year, position_.month).box(i).day;
+    to.selectedDay = day;
     moveTo(to, state_.Dirty == 1);
 }
 
@@ -444,23 +303,7 @@ void CalendarWindow::GoToBut_Click() {
 
 void CalendarWindow::PRINTS_Click() {
     Picture2->hide();
-    PrintPic->show();
-    daysin->setFocus(Qt::OtherFocusReason);
-}
-
-void CalendarWindow::Exits_Click() {
-    PrintPic->hide();
-    Picture2->show();
-}
-
-bool CalendarWindow::eventFilter(QObject* watched, QEvent* event) {
-    // daysin_KeyPress: only "/", the digits and ":" are typed; keys without a character still work.
-    if (watched == daysin && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && (typed.front().unicode() < 47 || typed.front().unicode() > 58))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    PrintPic->open();
 }
 
 void CalendarWindow::printDays(int firstDay, int count) {
@@ -471,11 +314,7 @@ void CalendarWindow::printDays(int firstDay, int count) {
         HourglassGuard hourglass;
         AppointmentReport::print(printer(), {firstDay, count});
     }
-    Exits_Click();
-}
-
-void CalendarWindow::ReportPrints_Click() {
-    printDays(ShownDay, AppointmentReport::daysAsked(daysin->text()));
+    PrintPic->Exits_Click();
 }
 
 void CalendarWindow::PrtWeek_Click() {
@@ -495,10 +334,10 @@ void CalendarWindow::PurgeFile_Click() {
     AppointmentStore::PurgeResult purge;
     {
         HourglassGuard hourglass;
-        ShowWorking();
+        Picture3->ShowWorking();
         purge = AppointmentStore::Purge(DayNumber::fromDate(clock().today()));
     }
-    MonthName->setText(DateTexts::monthYear(DayNumber::toDate(ShownDay)));
+    Picture3->showMonthName(DayNumber::toDate(ShownDay));
     if (!purge.result)
         ShowSaveError();
     else if (const QString moved = purge.rejectedNote(); !moved.isEmpty())
@@ -550,8 +389,8 @@ bool CalendarWindow::Form_Unload() {
 void CalendarWindow::planDaySlotChanged(int slot) {
     if (unloaded_ || !showsPlanDay() || planDayUnread_ || slot < 0 || slot >= kSlotCount)
         return;
-    if (skdat[slot]->text() != TodaySlots[slot])
-        skdat[slot]->setText(TodaySlots[slot]);
+    if (slots_->text(slot) != TodaySlots[slot])
+        slots_->setText(slot, TodaySlots[slot]);
 }
 
 void CalendarWindow::planDayStored() {
@@ -559,55 +398,15 @@ void CalendarWindow::planDayStored() {
         state_.LoadedSlots = TodaySchedule::instance().stored();
 }
 
-bool CalendarWindow::isOwnSlot(const DragSource& source) const {
-    return source.is(DragOrigins::kCalendarSlot) && source.index >= 0 && source.index < kSlotCount;
-}
-
-void CalendarWindow::skdat_Change(int i) {
-    if (loading_)
-        return; // the program filling the boxes is no edit
-    state_.change(i, skdat[i]->text());
-    if (showsPlanDay() && TodaySlots[i] != skdat[i]->text()) {
-        TodaySlots[i] = skdat[i]->text();
+void CalendarWindow::slotEdited(int i, const QString& text) {
+    state_.change(i, text);
+    if (showsPlanDay() && TodaySlots[i] != text) {
+        TodaySlots[i] = text;
         ShowScheduleRows();
     }
 }
 
-void CalendarWindow::skdat_GotFocus(int i) {
-    skdat[i]->setBackColor(kBrightWhite);
-}
-
-void CalendarWindow::skdat_LostFocus(int i) {
-    skdat[i]->setBackColor(kLightCyan);
-}
-
-void CalendarWindow::skdat_KeyDown(int i, int key) {
-    const auto at = std::find(kArrowOrder.begin(), kArrowOrder.end(), i);
-    if (at == kArrowOrder.end())
-        return;
-    if (key == Qt::Key_Down && at + 1 != kArrowOrder.end())
-        skdat[*(at + 1)]->setFocus(Qt::OtherFocusReason);
-    else if (key == Qt::Key_Up && at != kArrowOrder.begin())
-        skdat[*(at - 1)]->setFocus(Qt::OtherFocusReason);
-}
-
-void CalendarWindow::skdat_DragDrop(int t, const DragSource& source) {
-    if (!isOwnSlot(source))
-        return;
-    skdat[t]->setFocus(Qt::MouseFocusReason);
-    const int s = source.index;
-    if (skdat[t]->text() == skdat[s]->text())
-        return; // a click drops a box on itself
-    skdat[t]->setText(skdat[s]->text());
-    skdat[s]->setText(kErased);
-    state_.Dirty = 1;
-}
-
-void CalendarWindow::Picture6_DragDrop(const DragSource& source) {
-    if (!isOwnSlot(source))
-        return;
-    const int s = source.index;
-    skdat[s]->setText(kErased);
+void CalendarWindow::slotErased(int s) {
     if (showsPlanDay()) {
         TodaySlots[s].clear();
         ShowScheduleRows();
@@ -615,14 +414,10 @@ void CalendarWindow::Picture6_DragDrop(const DragSource& source) {
     state_.Dirty = 1;
 }
 
-void CalendarWindow::Picture8_DragDrop(const DragSource& source) {
-    Picture6_DragDrop(source);
-}
-
 void CalendarWindow::recurpic_DragDrop(const DragSource& source) {
-    if (!isOwnSlot(source))
+    if (!DaySlotsPanel::isOwnSlot(source))
         return;
-    RecurText = skdat[source.index]->text();
+    RecurText = slots_->text(source.index);
     RecurSlot = qint16(source.index);
     RecurDialog* dialog = WindowRegistry::load<RecurDialog>();
     if (!dialog)
@@ -640,10 +435,7 @@ void CalendarWindow::Command3_Click() {
     if (dialogs().messageBox(kClearQuestion, QStringLiteral("Clear?"), MsgButtons::YesNo,
                              MsgIcon::Exclamation) != MsgResult::Yes)
         return;
-    loading_ = true;
-    for (EntryBox* box : skdat)
-        box->clear();
-    loading_ = false;
+    slots_->clear();
     const bool cleared = bool(state_.clear(ShownDay));
     if (showsPlanDay()) {
         TodaySlots.fill(QString());

@@ -11,25 +11,23 @@
 
 #include <array>
 
-class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace quillo {
 
-class DayBoxLabel;
-class EntryBox;
+class CalendarPrintPanel;
+class DaySlotsPanel;
+class MonthPanel;
 class PictureBox;
 
-// The Appointment Calendar `schedule`: a month of day boxes, the 34 slots of the shown day beside
-// it, printing, purging and recurring entries. While it shows the Day Planner's plan day, both
-// windows show one copy of today: every change in either reaches the other at once.
+// The Appointment Calendar `schedule`: the month panel, the 34 slots of the shown day beside it,
+// the printing options, purging and recurring entries. The window wires the panels together,
+// loads and saves the shown day and moves between days. While it shows the Day Planner's plan
+// day, both windows show one copy of today: every change in either reaches the other at once.
 class CalendarWindow : public ModuleWindow<QWidget> {
     Q_OBJECT
 
 public:
-    static constexpr int kDayBoxes = 42;
-
     explicit CalendarWindow(QWidget* parent = nullptr);
     ~CalendarWindow() override;
 
@@ -47,12 +45,10 @@ public:
     void FillMonthGrid();
     void ShowDay();
     void ClearSelection();
-    void ShowWorking();
     void LoadDay();
     bool SaveDay(); // false when the save failed (already reported)
 
     // Month view handlers.
-    void daybox_Click(int i);
     void preyear_Click();
     void premonth_Click();
     void NextMonth_Click();
@@ -60,8 +56,6 @@ public:
     void GoToday_Click();
     void GoToBut_Click();
     void PRINTS_Click();
-    void Exits_Click();
-    void ReportPrints_Click();
     void PrtWeek_Click();
     void prtMonh_Click();
     void PurgeFile_Click();
@@ -73,27 +67,13 @@ public:
     void tocalls_Click();
     void torem_Click();
 
-    // Day slot handlers.
-    void skdat_Change(int i);
-    void skdat_GotFocus(int i);
-    void skdat_LostFocus(int i);
-    void skdat_KeyDown(int i, int key);
-    void skdat_DragDrop(int t, const DragSource& source);
-    void Picture6_DragDrop(const DragSource& source);
-    void Picture8_DragDrop(const DragSource& source);
     void recurpic_DragDrop(const DragSource& source);
     void Command2_Click();
     void Command3_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void buildMonthPanel();
     void buildButtons();
     void buildIcons();
-    void buildSidePanels();
-    void buildSlots();
     void drawFrames();
     QPushButton* button(QWidget* parent, const char* name, const QString& caption, const TwipsRect& place,
                         void (CalendarWindow::*onClick)());
@@ -105,7 +85,10 @@ private:
 
     int planDayNumber() const;
     bool showsPlanDay() const;
-    bool isOwnSlot(const DragSource& source) const;
+    void dayChosen(int day);
+    // What the slot boxes report: an edit, and a slot dragged onto the delete arrow.
+    void slotEdited(int slot, const QString& text);
+    void slotErased(int slot);
     // What the Day Planner changed of its plan day.
     void planDaySlotChanged(int slot);
     void planDayStored();
@@ -115,44 +98,28 @@ private:
     DaySlotState state_;
     CalendarPosition position_;
 
-    PictureBox* Picture3 = nullptr;               // the month panel
-    EntryBox* MonthName = nullptr;                // "mmm, yyyy" of the shown day
-    QLabel* Label2 = nullptr;                     // the weekday header
-    std::array<DayBoxLabel*, kDayBoxes> daybox{}; // the month grid, Sunday first
-    QPushButton* preyear = nullptr;               // "<<=": a year back
-    QPushButton* premonth = nullptr;              // "<=": a month back
-    QPushButton* NextMonth = nullptr;             // "=>": a month forward
-    QPushButton* nextyear = nullptr;              // "=>>": a year forward
-    QPushButton* GoToBut = nullptr;               // "&Go To": a typed date
-    QPushButton* GoToday = nullptr;               // "&Today"
-    QPushButton* PRINTS = nullptr;                // "&Print": opens the print panel
-    QPushButton* Command2 = nullptr;              // "&Save"
-    QPushButton* helps = nullptr;                 // "&Help"
-    QPushButton* Command3 = nullptr;              // "&Delete": clears the shown day
-    QPushButton* PurgeFile = nullptr;             // "P&urge": drops the days before today
-    PictureBox* recurpic = nullptr;               // "RECURRING": drop target for a series
-    QPushButton* Command1 = nullptr;              // "Da&y": back to the Day Planner
-    PictureBox* ToProjPlan = nullptr;             // icon: Project Planner
-    PictureBox* ToTracker = nullptr;              // icon: Contact Tracker
-    PictureBox* tocalls = nullptr;                // icon: calls planned for the shown day
-    PictureBox* torem = nullptr;                  // icon: Quick Notes
-    PictureBox* Picture2 = nullptr;               // "REMINDERS": slots 30-33
-    PictureBox* PrintPic = nullptr;               // the print panel, in Picture2's place
-    QLabel* Label3 = nullptr;                     // "PRINTING OPTIONS"
-    QLabel* Label4 = nullptr;                     // how many days
-    EntryBox* daysin = nullptr;                   // days to print
-    QPushButton* ReportPrints = nullptr;          // "Pri&nt as Report"
-    QPushButton* Exits = nullptr;                 // "E&xit": closes the print panel
-    QGroupBox* Frame1 = nullptr;                  // "Print as a Calendar"
-    QPushButton* PrtWeek = nullptr;               // "&Week"
-    QPushButton* prtMonh = nullptr;               // "&Month"
-    std::array<EntryBox*, kSlotCount> skdat{};    // the slot boxes, slot i at i
-    std::array<QLabel*, 13> Label1{};             // the hour labels
-    PictureBox* Picture6 = nullptr;               // the delete arrow's frame
-    PictureBox* Picture8 = nullptr;               // the delete arrow
-    PictureBox* Fingerpic = nullptr;              // the image a dragged slot shows
+    MonthPanel* Picture3 = nullptr;         // the month panel
+    QPushButton* preyear = nullptr;         // "<<=": a year back
+    QPushButton* premonth = nullptr;        // "<=": a month back
+    QPushButton* NextMonth = nullptr;       // "=>": a month forward
+    QPushButton* nextyear = nullptr;        // "=>>": a year forward
+    QPushButton* GoToBut = nullptr;         // "&Go To": a typed date
+    QPushButton* GoToday = nullptr;         // "&Today"
+    QPushButton* PRINTS = nullptr;          // "&Print": opens the print panel
+    QPushButton* Command2 = nullptr;        // "&Save"
+    QPushButton* helps = nullptr;           // "&Help"
+    QPushButton* Command3 = nullptr;        // "&Delete": clears the shown day
+    QPushButton* PurgeFile = nullptr;       // "P&urge": drops the days before today
+    PictureBox* recurpic = nullptr;         // "RECURRING": drop target for a series
+    QPushButton* Command1 = nullptr;        // "Da&y": back to the Day Planner
+    PictureBox* ToProjPlan = nullptr;       // icon: Project Planner
+    PictureBox* ToTracker = nullptr;        // icon: Contact Tracker
+    PictureBox* tocalls = nullptr;          // icon: calls planned for the shown day
+    PictureBox* torem = nullptr;            // icon: Quick Notes
+    PictureBox* Picture2 = nullptr;         // "REMINDERS": slots 30-33
+    CalendarPrintPanel* PrintPic = nullptr; // the print panel, in Picture2's place
+    DaySlotsPanel* slots_ = nullptr;        // the slot boxes and the delete arrow
 
-    bool loading_ = false;        // boxes being filled by the program: no edit
     bool loadErrorShown_ = false; // the load message comes once per opening
     bool planDayUnread_ = false;  // the plan day could not be read: nothing is written for it
     bool unloaded_ = false;

@@ -1,4 +1,4 @@
-// The Appointment Calendar through its handlers and real key events, with the platform doubles.
+// The Appointment Calendar through real clicks, keys and drops, with the platform doubles.
 
 #include "app/Globals.h"
 #include "app/WindowRegistry.h"
@@ -15,6 +15,7 @@
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/QuickNotesWindow.h"
 #include "projects/ProjectPlannerWindow.h"
+#include "support/DropOnto.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScreenReaderView.h"
 #include "support/WindowFixture.h"
@@ -27,6 +28,7 @@
 #include <memory>
 
 using namespace quillo;
+using quillo::test::dropOnto;
 using quillo::test::findControl;
 using quillo::test::ScreenReaderView;
 using quillo::test::TempWorkDir;
@@ -96,9 +98,14 @@ private:
     CalendarWindow& open();
     EntryBox* slot(int i) { return calendar_->findChild<EntryBox*>(QStringLiteral("skdat_%1").arg(i)); }
     DayBoxLabel* box(int i) { return calendar_->findChild<DayBoxLabel*>(QStringLiteral("daybox_%1").arg(i)); }
+    QWidget* control(const char* name) { return findControl<QWidget>(*calendar_, name); }
+    // A click on a button of the window, as the user makes it.
+    void click(const char* button) {
+        QTest::mouseClick(findControl<QPushButton>(*calendar_, button), Qt::LeftButton);
+    }
     void goTo(const QString& answer) {
         platform_->dialogs.answerInput(answer);
-        calendar_->GoToBut_Click();
+        click("GoToBut");
     }
 
     std::unique_ptr<WindowFixture<CalendarWindow>> fixture_;
@@ -144,7 +151,7 @@ void tst_CalendarWindow::opensOnTodayWithTodaysCopy() {
     QCOMPARE(box(21)->backColor(), int(kDarkBlue));
     QCOMPARE(box(20)->backColor(), int(kDarkCyan));
     QCOMPARE(calendar.dayState().Dirty, 0);
-    calendar.Command2_Click();
+    click("Command2");
     QCOMPARE(dir_->read("apcal.dat"),
              record(D, 3, "Dentist") + record(D, 30, "Wake") + record(D, 5, "Lunch"));
 }
@@ -206,25 +213,25 @@ void tst_CalendarWindow::dayClickSavesAnEditedDayOnly() {
 
 void tst_CalendarWindow::slot3DraggedOntoSlot7AndSaved() {
     dir_->write("apcal.dat", record(D + 1, 3, "Call Ann") + record(D + 1, 7, "Old"));
-    auto& calendar = open();
+    open();
     goTo("12/21/26");
-    calendar.skdat_DragDrop(7, slotSource(3));
+    dropOnto(slot(7), slotSource(3));
     QCOMPARE(slot(7)->text(), QString("Call Ann"));
     QCOMPARE(slot(3)->text(), QString(" "));
-    calendar.skdat_DragDrop(7, slotSource(7)); // a click: the same text, nothing happens
+    dropOnto(slot(7), slotSource(7)); // a click: the same text, nothing happens
     QCOMPARE(slot(7)->text(), QString("Call Ann"));
-    calendar.Command2_Click();
+    click("Command2");
     QCOMPARE(dir_->read("apcal.dat"), record(D + 1, 3, "Call Ann") + record(D + 1, 7, "Old") +
                                           record(D + 1, 3, " ") + record(D + 1, 7, "Call Ann"));
 }
 
 void tst_CalendarWindow::dropsFromElsewhereAreIgnored() {
     TodaySlots[2] = "Keep";
-    auto& calendar = open();
+    open();
     const DragSource task{QStringLiteral("form1"), QStringLiteral("Text2"), 2, QStringLiteral("A task")};
-    calendar.skdat_DragDrop(4, task);
-    calendar.Picture6_DragDrop(DragSource{QStringLiteral("form1"), QStringLiteral("sked"), 2, {}});
-    calendar.recurpic_DragDrop(task);
+    dropOnto(slot(4), task);
+    dropOnto(control("Picture6"), DragSource{QStringLiteral("form1"), QStringLiteral("sked"), 2, {}});
+    dropOnto(control("recurpic"), task);
     QCOMPARE(slot(4)->text(), QString());
     QCOMPARE(slot(2)->text(), QString("Keep"));
     QVERIFY(!WindowRegistry::loaded<RecurDialog>());
@@ -263,28 +270,28 @@ void tst_CalendarWindow::deletingAnotherDayLeavesToday() {
     goTo("12/15/26");
     QCOMPARE(slot(2)->text(), QString("Old"));
     platform_->dialogs.answerMessage(MsgResult::No);
-    calendar.Command3_Click();
+    click("Command3");
     QCOMPARE(slot(2)->text(), QString("Old"));
     platform_->dialogs.answerMessage(MsgResult::Yes);
-    calendar.Command3_Click();
+    click("Command3");
     QCOMPARE(platform_->dialogs.shown.last().text,
              QString("This will clear the contents of today's SCHEDULE...are you sure?"));
     QCOMPARE(platform_->dialogs.shown.last().title, QString("Clear?"));
     QCOMPARE(slot(2)->text(), QString());
     QCOMPARE(TodaySlots[1], QString("Today's"));
     QCOMPARE(calendar.dayState().Dirty, 0);
-    calendar.Command2_Click(); // the clear is stored: nothing more to save
+    click("Command2"); // the clear is stored: nothing more to save
     // Today was saved when the calendar left it; the other day holds its clear only.
     QCOMPARE(dir_->read("apcal.dat"), record(D - 5, 2, "Old") + record(D, 1, "Today's") + clearedDay(D - 5));
 }
 
 void tst_CalendarWindow::deleteArrowEmptiesTodaysCopyAtOnce() {
     TodaySlots[4] = "Gym";
-    auto& calendar = open();
-    calendar.Picture8_DragDrop(slotSource(4));
+    open();
+    dropOnto(control("Picture8"), slotSource(4));
     QCOMPARE(slot(4)->text(), QString(" "));
     QCOMPARE(TodaySlots[4], QString());
-    calendar.Command2_Click();
+    click("Command2");
     QCOMPARE(dir_->read("apcal.dat"), record(D, 4, " "));
 }
 
@@ -307,7 +314,7 @@ void tst_CalendarWindow::goToBadAnswers() {
     platform_->dialogs.answerInput(answer);
     if (message)
         platform_->dialogs.answerMessage(MsgResult::Ok);
-    calendar.GoToBut_Click();
+    click("GoToBut");
     QCOMPARE(platform_->dialogs.shown.size(), message ? 2 : 1);
     if (message)
         QCOMPARE(platform_->dialogs.shown.last().text, QString("Incorrect format, try again."));
@@ -319,11 +326,11 @@ void tst_CalendarWindow::goToBadAnswers() {
 void tst_CalendarWindow::monthButtonsStopAtTheLastMonth() {
     auto& calendar = open();
     goTo("12/31/2099");
-    calendar.NextMonth_Click();
-    calendar.nextyear_Click();
+    click("NextMonth");
+    click("nextyear");
     QCOMPARE(calendar.position(), (CalendarPosition{2099, 12, 31}));
     goTo("1/31/24");
-    calendar.NextMonth_Click();
+    click("NextMonth");
     QCOMPARE(calendar.position(), (CalendarPosition{2024, 2, 29}));
     QCOMPARE(ShownDay, DayNumber::fromDate(QDate(2024, 2, 29)));
     QCOMPARE(calendar.windowTitle(),
@@ -333,21 +340,21 @@ void tst_CalendarWindow::monthButtonsStopAtTheLastMonth() {
 void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
     dir_->write("apcal.dat", record(D + 1, 12, "Lunch"));
     auto& calendar = open();
-    calendar.PRINTS_Click();
+    click("PRINTS");
     auto* daysin = calendar.findChild<QLineEdit*>("daysin");
     QVERIFY(calendar.findChild<QWidget*>("PrintPic")->isVisible());
     QVERIFY(!calendar.findChild<QWidget*>("Picture2")->isVisible());
     daysin->setText(" ");
-    calendar.ReportPrints_Click();
+    click("ReportPrints");
     QCOMPARE(platform_->printer.log, QStringList{}); // no day
     QVERIFY(calendar.findChild<QWidget*>("Picture2")->isVisible());
 
-    calendar.PRINTS_Click();
+    click("PRINTS");
     daysin->clear();
     QTest::keyClicks(daysin, "2x-");
     QCOMPARE(daysin->text(), QString("2"));
     QTest::keyClicks(slot(0), "Run");
-    calendar.ReportPrints_Click();
+    click("ReportPrints");
     const QStringList lines = platform_->printer.lines();
     QCOMPARE(lines.size(), 6);
     QVERIFY(lines[0].endsWith("Appointment Calendar for ... Sunday, Dec 20, 2026"));
@@ -364,7 +371,7 @@ void tst_CalendarWindow::purgeWhileAPastDayIsShown() {
     auto& calendar = open();
     goTo("12/17/26");
     platform_->dialogs.answerMessage(MsgResult::Yes);
-    calendar.PurgeFile_Click();
+    click("PurgeFile");
     QCOMPARE(platform_->dialogs.shown.last().title, QString("Purge Appointment File"));
     // Each empty line between the parts is two line breaks.
     QVERIFY(platform_->dialogs.shown.last().text.endsWith(
@@ -378,7 +385,7 @@ void tst_CalendarWindow::purgeWhileAPastDayIsShown() {
     dir_->write("apcal.dat", record(D, 1, "Today") + "46376,3,\"torn\r\n");
     platform_->dialogs.answerMessage(MsgResult::Yes);
     platform_->dialogs.answerMessage(MsgResult::Ok);
-    calendar.PurgeFile_Click();
+    click("PurgeFile");
     QCOMPARE(platform_->dialogs.shown.last().text,
              QString("1 line that could not be read was moved to the end of apcal.dat.rejected."));
     QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today"));
@@ -442,16 +449,16 @@ void tst_CalendarWindow::keysOpenQuickNotesAndTheDaysCalls() {
 }
 
 void tst_CalendarWindow::recurringSeriesFromTheDroppedDay() {
-    auto& calendar = open();
+    open();
     goTo("12/21/26");
     QTest::keyClicks(slot(4), "Book club");
-    calendar.recurpic_DragDrop(slotSource(4));
+    dropOnto(control("recurpic"), slotSource(4));
     QCOMPARE(RecurText, QString("Book club"));
     QCOMPARE(RecurSlot, 4);
     auto* dialog = WindowRegistry::loaded<RecurDialog>();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->findChild<QLineEdit*>("Text2")->text(), QString("Book club"));
-    calendar.NextMonth_Click(); // the dialog is modeless: the calendar moves on meanwhile
+    click("NextMonth"); // the dialog is modeless: the calendar moves on meanwhile
     dialog->findChild<QRadioButton*>("Option2")->click();
     auto* months = dialog->findChild<QLineEdit*>("Text3");
     months->setText("1");
@@ -465,9 +472,9 @@ void tst_CalendarWindow::recurringSeriesFromTheDroppedDay() {
 }
 
 void tst_CalendarWindow::recurringInputError() {
-    auto& calendar = open();
+    open();
     QTest::keyClicks(slot(4), "Gym");
-    calendar.recurpic_DragDrop(slotSource(4));
+    dropOnto(control("recurpic"), slotSource(4));
     auto* dialog = WindowRegistry::loaded<RecurDialog>();
     dialog->findChild<QRadioButton*>("Option1")->click();
     dialog->findChild<QLineEdit*>("Text3")->setText("1e9");
@@ -485,11 +492,11 @@ void tst_CalendarWindow::recurringInputError() {
 void tst_CalendarWindow::recurringSeriesThatCannotBeWritten() {
     const QByteArray before = record(D - 1, 0, "Before");
     dir_->write("apcal.dat", before);
-    auto& calendar = open();
+    open();
     QTest::keyClicks(slot(4), "Book club, every Monday in the back room of the library");
-    calendar.Command2_Click();
+    click("Command2");
     const QByteArray saved = dir_->read("apcal.dat");
-    calendar.recurpic_DragDrop(slotSource(4));
+    dropOnto(control("recurpic"), slotSource(4));
     auto* dialog = WindowRegistry::loaded<RecurDialog>();
     dialog->findChild<QRadioButton*>("Option1")->click();
     dialog->findChild<QLineEdit*>("Text3")->setText("3");
@@ -515,10 +522,10 @@ void tst_CalendarWindow::recurringSeriesThatCannotBeWritten() {
 void tst_CalendarWindow::loadErrorOncePerOpening() {
     dir_->write("apcal.dat", record(D, 1, "Good") + "torn line\r\n" + record(D + 1, 2, "Also good"));
     platform_->dialogs.answerMessage(MsgResult::Ok);
-    auto& calendar = open();
+    open();
     QCOMPARE(platform_->dialogs.shown.size(), 1);
     QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
-    calendar.NextMonth_Click();
+    click("NextMonth");
     goTo("12/21/26");
     QCOMPARE(slot(2)->text(), QString("Also good"));
     QCOMPARE(platform_->dialogs.shown.size(), 2); // the Go To question only
@@ -530,13 +537,13 @@ void tst_CalendarWindow::failedSaveStaysOnTheDay() {
     QTest::keyClicks(slot(3), "Unsaved");
     QVERIFY(QDir().mkdir("apcal.dat"));
     platform_->dialogs.answerMessage(MsgResult::Ok);
-    calendar.NextMonth_Click();
+    click("NextMonth");
     QVERIFY(platform_->dialogs.shown.last().text.startsWith("Unable to save data"));
     QCOMPARE(ShownDay, D + 2);
     QCOMPARE(slot(3)->text(), QString("Unsaved"));
     QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
     platform_->dialogs.answerMessage(MsgResult::Ok);
-    calendar.Command1_Click(); // "Da&y" keeps the window: its edits would be lost
+    click("Command1"); // "Da&y" keeps the window: its edits would be lost
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(WindowRegistry::loaded<CalendarWindow>());
     QVERIFY(QDir().rmdir("apcal.dat"));
@@ -570,18 +577,18 @@ void tst_CalendarWindow::unreadablePlanDayWritesNothingUntilItReads() {
     TodaySlots[2] = "Lunch";
     QVERIFY(QDir().mkdir("apcal.dat"));
     platform_->dialogs.answerMessage(MsgResult::Ok);
-    auto& calendar = open();
+    open();
     QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
     QCOMPARE(slot(2)->text(), QString("Lunch"));
     QVERIFY(QDir().rmdir("apcal.dat"));
     QTest::keyClicks(slot(5), "Bank");
     QCOMPARE(TodaySlots[5], QString("Bank"));
-    calendar.Command2_Click();
+    click("Command2");
     QVERIFY(!dir_->exists("apcal.dat")); // today's texts stay in today's copy only
-    calendar.NextMonth_Click();
-    calendar.GoToday_Click(); // today reads again: its edits are written from now on
+    click("NextMonth");
+    click("GoToday"); // today reads again: its edits are written from now on
     QCOMPARE(slot(5)->text(), QString("Bank"));
-    calendar.Command2_Click();
+    click("Command2");
     QCOMPARE(dir_->read("apcal.dat"), record(D, 2, "Lunch") + record(D, 5, "Bank"));
 }
 
@@ -597,16 +604,16 @@ void tst_CalendarWindow::oneCopyOfTodayWithTheDayPlanner() {
     QCOMPARE(row(2)->text(), QString("Lunch"));
     QTest::keyClicks(row(5), "Bank");
     QCOMPARE(slot(5)->text(), QString("Bank"));
-    calendar_->Command2_Click();
+    click("Command2");
     QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
     QVERIFY(dayPlanner.SaveTodaySlots()); // the calendar's save is what the store holds
     QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
 
     row(5)->setText("Bank at 3");
     QVERIFY(dayPlanner.SaveTodaySlots());
-    calendar_->Command2_Click();
+    click("Command2");
     QTest::keyClicks(slot(7), "Tea");
-    calendar_->Picture6_DragDrop(slotSource(2));
+    dropOnto(control("Picture6"), slotSource(2));
     QCOMPARE(row(2)->text(), QString());
     calendar_->close(); // its close box: the shown day is saved and the rows show it
     QCOMPARE(row(7)->text(), QString("Tea"));
@@ -633,7 +640,7 @@ void tst_CalendarWindow::midnightWhileTheCalendarShowsTomorrow() {
     QCOMPARE(findControl<EntryBox>(dayPlanner, "sked", 3)->text(), QString("Dentist at 10"));
     slot(4)->setText("Gym");
     QCOMPARE(findControl<EntryBox>(dayPlanner, "sked", 4)->text(), QString("Gym"));
-    calendar_->Command1_Click();
+    click("Command1");
     QVERIFY(dayPlanner.SaveDayPlan());
     QCOMPARE(dir_->read("apcal.dat"),
              record(D + 1, 3, "Dentist") + record(D + 1, 3, "Dentist at 10") + record(D + 1, 4, "Gym"));
