@@ -4,6 +4,7 @@
 
 #include "ContactFixture.h"
 
+#include "contacts/ContactIndexPanel.h"
 #include "contacts/ContactTrackerWindow.h"
 #include "platform/Platform.h"
 
@@ -56,7 +57,7 @@ void BM_ToggleIndex(benchmark::State& state) {
     OpenTracker tracker;
     for (auto _ : state) {
         tracker.select(0);
-        tracker.window->bycompany_Click();
+        tracker.window->findChild<ContactIndexPanel*>(QStringLiteral("Picture7"))->bycompany_Click();
         if (tracker.index->count() != kContacts)
             state.SkipWithError("wrong number of lines");
     }

@@ -14,6 +14,8 @@
 #include "contacts/AddressBlock.h"
 #include "contacts/ContactFieldBox.h"
 #include "contacts/ContactForm.h"
+#include "contacts/ContactFormPanel.h"
+#include "contacts/ContactIndexPanel.h"
 #include "contacts/ContactPrintout.h"
 #include "contacts/ContactTrackerHelp.h"
 #include "contacts/HistoryFile.h"
@@ -35,9 +37,6 @@ namespace quillo {
 
 namespace {
 
-const QString kByCompany = QStringLiteral("List by Co&mpany");
-const QString kByName = QStringLiteral("List by Na&me");
-const QString kToggleNotSelected = QStringLiteral("an item on the index must be selected for this to work");
 const QString kUpdateNotSelected = QStringLiteral("Index name to update has not been selected.");
 const QString kDeleteNotSelected = QStringLiteral("Index item to be deleted is not selected.");
 const QString kAddHistoryNotSelected =
@@ -49,59 +48,6 @@ const QString kClearNotSelected =
 const QString kClipNotSelected = QStringLiteral("Index name must be highlighted");
 const QString kClearQuestion =
     QStringLiteral(" This will clear all the entries in this contact's history. Proceed?");
-
-struct FieldPlace {
-    ContactField field;
-    const char* name;
-    int panel; // 0 NAME, 1 ADDRESS, 2 PHONE #S, 3 QUICK FACTS, 4 HISTORY
-    TwipsRect place;
-    double points; // 0: the window's font
-};
-
-constexpr FieldPlace kFields[] = {
-    {ContactField::FirstName, "FirstName", 0, {240, 480, 3105, 375}, 12},
-    {ContactField::LastName, "LastName", 0, {3600, 480, 3120, 360}, 12},
-    {ContactField::TitleName, "TitleName", 0, {240, 1290, 3060, 300}, 0},
-    {ContactField::CompanyName, "CompanyName", 0, {3600, 1230, 3105, 360}, 9.75},
-    {ContactField::StreetName, "StreetName", 1, {150, 450, 2340, 240}, 0},
-    {ContactField::SuiteName, "SuiteName", 1, {2850, 450, 1740, 225}, 0},
-    {ContactField::CityName, "CityName", 1, {135, 1035, 2340, 225}, 0},
-    {ContactField::StateName, "StateName", 1, {2550, 1035, 375, 225}, 0},
-    {ContactField::ZipCode, "ZipCode", 1, {3000, 1035, 1560, 225}, 0},
-    {ContactField::OfficePhone, "OfficePhone", 2, {300, 360, 1695, 300}, 12},
-    {ContactField::FaxPhone, "FaxPhone", 2, {720, 750, 1470, 240}, 0},
-    {ContactField::HomePhone, "HomePhone", 2, {735, 1080, 1440, 240}, 0},
-    {ContactField::ModemPhone, "ModemPhone", 2, {750, 1425, 1425, 240}, 0},
-    {ContactField::Fact1, "Fact1", 3, {210, 195, 1965, 225}, 0},
-    {ContactField::Fact2, "Fact2", 3, {2400, 195, 2055, 240}, 0},
-    {ContactField::Fact3, "Fact3", 3, {4650, 195, 1950, 225}, 0},
-    {ContactField::NextDate, "NextDate", 4, {2310, 585, 1155, 300}, 0},
-    {ContactField::PurposeName, "PurposeName", 4, {3615, 585, 3060, 300}, 0},
-};
-
-// The order the arrow keys move along (NextDate and PurposeName are not on it).
-constexpr ContactField kChain[] = {
-    ContactField::FirstName,   ContactField::LastName,  ContactField::TitleName, ContactField::CompanyName,
-    ContactField::OfficePhone, ContactField::FaxPhone,  ContactField::HomePhone, ContactField::ModemPhone,
-    ContactField::StreetName,  ContactField::SuiteName, ContactField::CityName,  ContactField::StateName,
-    ContactField::ZipCode,     ContactField::Fact1,     ContactField::Fact2,     ContactField::Fact3,
-};
-
-struct LabelPlace {
-    int panel;
-    TwipsRect place;
-    const char* caption;
-};
-
-constexpr LabelPlace kLabels[] = {
-    {0, {240, 240, 1000, 225}, "First "},        {0, {3600, 240, 1000, 225}, "Last "},
-    {0, {240, 1050, 1000, 225}, "Title"},        {0, {3600, 990, 1000, 225}, "Company"},
-    {1, {150, 225, 1500, 225}, "Street"},        {1, {2850, 225, 1740, 225}, "P.O. Box/Apt/Suite"},
-    {1, {135, 810, 1500, 225}, "City"},          {1, {2550, 810, 1500, 225}, "State   Zip"},
-    {2, {300, 165, 1000, 195}, "Office "},       {2, {120, 750, 585, 240}, "Fax"},
-    {2, {120, 1080, 600, 240}, "Home "},         {2, {120, 1425, 615, 240}, "Other"},
-    {4, {2310, 345, 1155, 225}, "Next Contact"}, {4, {3615, 345, 1500, 225}, "Purpose"},
-};
 
 QPixmap icon(const QString& name) {
     return QPixmap(QStringLiteral(":/icons/%1.png").arg(name));
@@ -122,7 +68,6 @@ ContactTrackerWindow::ContactTrackerWindow(QWidget* parent) : ModuleWindow(paren
     ControlColors::setBackColor(*this, kLightGray);
     setMinimumSize(twipsToPixels(9600), twipsToPixels(6900));
     buildPanels();
-    buildFields();
     buildButtons();
     buildIcons();
 }
@@ -138,7 +83,8 @@ void ContactTrackerWindow::buildPanels() {
     Picture5 = panel("Picture5", {7125, 120, 2340, 1770});
     Picture6 = panel("Picture6", {75, 3495, 6885, 585});
     Picture1 = panel("Picture1", {75, 4170, 6885, 2655});
-    Picture7 = panel("Picture7", {7110, 2925, 2355, 3900});
+    Picture7 = new ContactIndexPanel(this);
+    connect(Picture7, &ContactIndexPanel::contactChosen, this, &ContactTrackerWindow::showContact);
     Picture8 = panel("Picture8", {7110, 2160, 2370, 660});
 
     historypic = new AddHistoryPanel(this);
@@ -161,67 +107,7 @@ void ContactTrackerWindow::buildPanels() {
     histView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     histView->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    bycompany = button(Picture7, QStringLiteral("bycompany"), {240, 225, 1860, 285}, kByCompany);
-    connect(bycompany, &QPushButton::clicked, this, &ContactTrackerWindow::bycompany_Click);
-    NameList =
-        ControlFactory::make<QListWidget>(Picture7, QStringLiteral("NameList"), {240, 600, 1890, 3150});
-    NameList->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every line is one line of one font: the list need not measure thousands of them one by one.
-    NameList->setUniformItemSizes(true);
-    // Every change of the selection shows the contact, by mouse or arrow keys; a click on the line
-    // already selected shows it afresh, as stored.
-    connect(NameList, &QListWidget::itemSelectionChanged, this, &ContactTrackerWindow::NameList_Click);
-    connect(NameList, &QListWidget::itemClicked, this, &ContactTrackerWindow::NameList_Click);
-    connect(NameList, &QListWidget::itemDoubleClicked, this, &ContactTrackerWindow::NameList_Click);
-}
-
-void ContactTrackerWindow::buildFields() {
-    const std::array<QWidget*, 5> panels = {Picture3, Picture4, Picture5, Picture6, Picture1};
-    for (const LabelPlace& label : kLabels) {
-        auto* made = ControlFactory::make<QLabel>(panels[std::size_t(label.panel)], QString(), label.place,
-                                                  QString::fromLatin1(label.caption));
-        if (label.panel == 2 && label.place.top < 360) {
-            QFont small = made->font();
-            small.setPointSizeF(7.5);
-            made->setFont(small);
-        }
-    }
-    for (const FieldPlace& entry : kFields) {
-        auto* box = new ContactFieldBox(entry.field, panels[std::size_t(entry.panel)]);
-        box->setObjectName(QLatin1String(entry.name));
-        placeByTwips(*box, entry.place);
-        if (entry.points > 0) {
-            QFont font = box->font();
-            font.setPointSizeF(entry.points);
-            box->setFont(font);
-        }
-        box->setBackColor(kLightGray);
-        connect(box, &EntryBox::gotFocus, box, [box] { box->setBackColor(kLightCyan); });
-        connect(box, &EntryBox::lostFocus, box, [box] { box->setBackColor(kLightGray); });
-        connect(box, &EntryBox::keyDown, this,
-                [this, field = entry.field](int key) { moveAlongChain(field, key); });
-        fields_[std::size_t(entry.field)] = box;
-    }
-    ContactFieldBox* nextDate = fieldBox(ContactField::NextDate);
-    connect(nextDate, &EntryBox::lostFocus, this, [this, nextDate] {
-        // The date check: a date that is refused is not left in the box.
-        if (NextDateText::toDayNumber(nextDate->text()))
-            return;
-        dialogs().messageBox(NextDateText::kRefusedMessage);
-        nextDate->clear();
-        nextDate->setFocus(Qt::OtherFocusReason);
-    });
-
-    QWidget* previous = nullptr;
-    auto chainTab = [&previous](QWidget* next) {
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    };
-    for (ContactField field : kChain)
-        chainTab(fieldBox(field));
-    chainTab(fieldBox(ContactField::NextDate));
-    chainTab(fieldBox(ContactField::PurposeName));
+    form_ = new ContactFormPanel(this, {Picture3, Picture4, Picture5, Picture6, Picture1});
 }
 
 void ContactTrackerWindow::buildButtons() {
@@ -278,7 +164,7 @@ ContactTrackerWindow::Load ContactTrackerWindow::Form_Load() {
         logFileError(QStringLiteral("Opening ") + ContactFile::kFileName, opened.error);
         failed = true;
     }
-    const ContactIndex::Filled filled = FillIndex();
+    const ContactIndex::Filled filled = Picture7->FillIndex();
     if (!filled.status) {
         failed = true;
     } else if (filled.damaged) {
@@ -288,7 +174,7 @@ ContactTrackerWindow::Load ContactTrackerWindow::Form_Load() {
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     drawDecoration();
-    fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
+    form_->focusFirst();
     // Once the window is up with the contacts that could be read, and the hourglass is gone.
     if (failed)
         QTimer::singleShot(0, this, [] { ShowLoadError(); });
@@ -299,53 +185,30 @@ void ContactTrackerWindow::drawDecoration() {
     const QColor blue(0, 0, 255);
     historypic->drawFrames();
     const std::pair<PictureBox*, const char*> captions[] = {
-        {Picture1, "HISTORY"}, {Picture7, "INDEX"},    {Picture3, "NAME"},
-        {Picture4, "ADDRESS"}, {Picture5, "PHONE #S"}, {Picture6, "QUICK FACTS"},
+        {Picture1, "HISTORY"},  {static_cast<PictureBox*>(Picture7), "INDEX"},
+        {Picture3, "NAME"},     {Picture4, "ADDRESS"},
+        {Picture5, "PHONE #S"}, {Picture6, "QUICK FACTS"},
     };
     for (const auto& [panel, caption] : captions) {
         PersistentDrawing persistent(*panel);
         FrameWithCaption(*panel, QLatin1String(caption), kAlignCentre, blue, kInsetEffect);
-        for (ContactFieldBox* box : fields_) {
-            if (box->parentWidget() == panel)
-                FrameControl(*box, *panel, kSingleRing);
-        }
+        form_->frameBoxesOn(*panel);
         if (panel == Picture1)
             FrameControl(*histView, *panel, kSingleRing);
     }
     TrackPic->drawFrame();
 }
 
-ContactIndex::Filled ContactTrackerWindow::FillIndex() {
-    const ContactIndex::Filled filled = ContactIndex::fill(mode_);
-    if (!filled.status)
-        logFileError(QStringLiteral("Filling the index from ") + ContactFile::kFileName, filled.status.error);
-    const QSignalBlocker quiet(NameList);
-    NameList->clear();
-    QStringList texts;
-    texts.reserve(filled.lines.size());
-    indexRecords_.clear();
-    indexRecords_.reserve(filled.lines.size());
-    for (const ContactIndex::Line& line : filled.lines) {
-        texts << line.text;
-        indexRecords_ << line.recordNumber;
-    }
-    NameList->addItems(texts);
-    NameList->setCurrentRow(-1);
-    NameList->clearSelection();
-    return filled;
+ContactFieldBox* ContactTrackerWindow::fieldBox(ContactField field) const {
+    return form_->fieldBox(field);
+}
+
+ContactIndex::Mode ContactTrackerWindow::indexMode() const {
+    return Picture7->mode();
 }
 
 int ContactTrackerWindow::selectedContact() const {
-    return NameList->selectedItems().isEmpty() ? 0 : shownRecord_;
-}
-
-void ContactTrackerWindow::NameList_Click() {
-    const QList<QListWidgetItem*> selected = NameList->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const int row = NameList->row(selected.front());
-    if (row >= 0 && row < indexRecords_.size())
-        showContact(indexRecords_[row]);
+    return Picture7->hasSelection() ? shownRecord_ : 0;
 }
 
 void ContactTrackerWindow::showContact(int recordNumber) {
@@ -361,37 +224,11 @@ void ContactTrackerWindow::showContact(int recordNumber) {
     shownRecord_ = recordNumber;
     shownFirstName_ = read.record.firstName;
     shownLastName_ = read.record.lastName;
-    const ContactForm form = ContactForm::fromRecord(read.record);
-    for (int i = 0; i < kContactFieldCount; ++i)
-        fields_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
-}
-
-void ContactTrackerWindow::emptyBoxes() {
-    for (ContactFieldBox* box : fields_)
-        box->clear();
-}
-
-ContactForm ContactTrackerWindow::typedForm() const {
-    ContactForm form;
-    for (int i = 0; i < kContactFieldCount; ++i)
-        form.boxes[std::size_t(i)] = fields_[std::size_t(i)]->text();
-    return form;
+    form_->showForm(ContactForm::fromRecord(read.record));
 }
 
 QString ContactTrackerWindow::shownKey() const {
     return HistoryFile::keyFor(shownFirstName_, shownLastName_);
-}
-
-void ContactTrackerWindow::moveAlongChain(ContactField from, int key) {
-    if (key != Qt::Key_Down && key != Qt::Key_Up)
-        return;
-    const auto* at = std::find(std::begin(kChain), std::end(kChain), from);
-    if (at == std::end(kChain))
-        return;
-    if (key == Qt::Key_Down && at + 1 != std::end(kChain))
-        fieldBox(*(at + 1))->setFocus(Qt::TabFocusReason);
-    else if (key == Qt::Key_Up && at != std::begin(kChain))
-        fieldBox(*(at - 1))->setFocus(Qt::BacktabFocusReason);
 }
 
 bool ContactTrackerWindow::reportWrite(const QString& what, const ContactFile::Written& written) {
@@ -405,23 +242,13 @@ bool ContactTrackerWindow::reportWrite(const QString& what, const ContactFile::W
     return true;
 }
 
-void ContactTrackerWindow::bycompany_Click() {
-    if (NameList->selectedItems().isEmpty()) {
-        dialogs().messageBox(kToggleNotSelected);
-        return;
-    }
-    mode_ = mode_ == ContactIndex::Mode::ByName ? ContactIndex::Mode::ByCompany : ContactIndex::Mode::ByName;
-    bycompany->setText(mode_ == ContactIndex::Mode::ByName ? kByCompany : kByName);
-    FillIndex();
-}
-
 void ContactTrackerWindow::AddButton_Click() {
     ContactFieldBox* first = fieldBox(ContactField::FirstName);
     if (first->text().trimmed().isEmpty() && fieldBox(ContactField::LastName)->text().trimmed().isEmpty()) {
         first->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const std::optional<ContactRecord> record = typedForm().toRecord();
+    const std::optional<ContactRecord> record = form_->typedForm().toRecord();
     if (!record) {
         dialogs().messageBox(NextDateText::kRefusedMessage);
         fieldBox(ContactField::NextDate)->setFocus(Qt::OtherFocusReason);
@@ -434,8 +261,8 @@ void ContactTrackerWindow::AddButton_Click() {
     }
     if (!reportWrite(QStringLiteral("Adding a contact to ") + ContactFile::kFileName, written))
         return;
-    FillIndex();
-    emptyBoxes();
+    Picture7->FillIndex();
+    form_->emptyBoxes();
     first->setFocus(Qt::OtherFocusReason);
 }
 
@@ -445,7 +272,7 @@ void ContactTrackerWindow::savea_Click() {
         dialogs().messageBox(kUpdateNotSelected);
         return;
     }
-    const std::optional<ContactRecord> record = typedForm().toRecord(shown);
+    const std::optional<ContactRecord> record = form_->typedForm().toRecord(shown);
     if (!record) {
         dialogs().messageBox(NextDateText::kRefusedMessage);
         fieldBox(ContactField::NextDate)->setFocus(Qt::OtherFocusReason);
@@ -458,14 +285,14 @@ void ContactTrackerWindow::savea_Click() {
     }
     if (!reportWrite(QStringLiteral("Updating record %1 of ").arg(shown) + ContactFile::kFileName, written))
         return;
-    FillIndex();
+    Picture7->FillIndex();
 }
 
 void ContactTrackerWindow::SaveButton_Click() {
-    emptyBoxes();
+    form_->emptyBoxes();
     fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
-    if (!NameList->selectedItems().isEmpty()) {
-        FillIndex();
+    if (Picture7->hasSelection()) {
+        Picture7->FillIndex();
         fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -495,19 +322,15 @@ void ContactTrackerWindow::DeleteButton_Click() {
     ContactFile::Written written;
     {
         HourglassGuard hourglass;
-        const QSignalBlocker quiet(NameList);
-        const int row = NameList->row(NameList->selectedItems().front());
-        delete NameList->takeItem(row);
-        indexRecords_.removeAt(row);
-        NameList->clearSelection();
+        Picture7->removeSelectedLine();
         written = ContactFile::remove(shown);
     }
     if (!reportWrite(QStringLiteral("Deleting record %1 of ").arg(shown) + ContactFile::kFileName, written)) {
-        FillIndex();
+        Picture7->FillIndex();
         return;
     }
     askAndClearHistory(key);
-    FillIndex();
+    Picture7->FillIndex();
     fieldBox(ContactField::FirstName)->setFocus(Qt::OtherFocusReason);
     histView->clear();
 }

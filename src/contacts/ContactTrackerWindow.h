@@ -10,7 +10,6 @@
 
 #include <array>
 
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,7 +17,8 @@ namespace quillo {
 
 class AddHistoryPanel;
 class ContactFieldBox;
-class ContactForm;
+class ContactFormPanel;
+class ContactIndexPanel;
 class PictureBox;
 class PrintingOptionsPanel;
 
@@ -37,8 +37,6 @@ public:
 
     Load Form_Load() override;
 
-    void NameList_Click();
-    void bycompany_Click();
     void AddButton_Click();
     void savea_Click();
     void SaveButton_Click();
@@ -59,24 +57,18 @@ public:
     void ToCalls_Click();
     void ToCal_Click();
 
-    ContactFieldBox* fieldBox(ContactField field) const { return fields_[std::size_t(field)]; }
-    ContactIndex::Mode indexMode() const { return mode_; }
+    ContactFieldBox* fieldBox(ContactField field) const;
+    ContactIndex::Mode indexMode() const;
     // The record number of the contact shown while an index line is selected, else 0.
     int selectedContact() const;
 
 private:
     void buildPanels();
-    void buildFields();
     void buildButtons();
     void buildIcons();
     void drawDecoration();
-    // Fills the index from contact.DAT in the current mode, no line selected; says how the read went.
-    ContactIndex::Filled FillIndex();
     void showContact(int recordNumber);
-    void emptyBoxes();
-    ContactForm typedForm() const;
     QString shownKey() const;
-    void moveAlongChain(ContactField from, int key);
     // Reports a write's outcome: where a damaged file went, and ShowSaveError on failure.
     bool reportWrite(const QString& what, const ContactFile::Written& written);
     // The question before a history goes; on Yes the key's entries are removed.
@@ -87,22 +79,18 @@ private:
     PictureBox* Picture5 = nullptr;           // PHONE #S
     PictureBox* Picture6 = nullptr;           // QUICK FACTS
     PictureBox* Picture1 = nullptr;           // HISTORY
-    PictureBox* Picture7 = nullptr;           // INDEX
+    ContactIndexPanel* Picture7 = nullptr;    // INDEX
     PictureBox* Picture8 = nullptr;           // "Da&y " and the module icons
     AddHistoryPanel* historypic = nullptr;    // replaces QUICK FACTS and HISTORY while adding history
     PrintingOptionsPanel* TrackPic = nullptr; // replaces PHONE #S and the icons while printing
-    std::array<ContactFieldBox*, kContactFieldCount> fields_{}; // the 18 field boxes
-    QPlainTextEdit* histView = nullptr;                         // the history shown
-    QListWidget* NameList = nullptr;                            // the index
-    QPushButton* bycompany = nullptr;                           // the index mode toggle
-    PictureBox* ToCalls = nullptr;                              // icon: calls planned for today
-    PictureBox* ToApCal = nullptr;                              // icon: Appointment Calendar
-    PictureBox* ToProjPlan = nullptr;                           // icon: Project Planner
-    PictureBox* ToReminder = nullptr;                           // icon: Quick Notes
+    ContactFormPanel* form_ = nullptr;        // the 18 field boxes and their labels
+    QPlainTextEdit* histView = nullptr;       // the history shown
+    PictureBox* ToCalls = nullptr;            // icon: calls planned for today
+    PictureBox* ToApCal = nullptr;            // icon: Appointment Calendar
+    PictureBox* ToProjPlan = nullptr;         // icon: Project Planner
+    PictureBox* ToReminder = nullptr;         // icon: Quick Notes
 
-    ContactIndex::Mode mode_ = ContactIndex::Mode::ByName;
-    QList<int> indexRecords_; // the record number of each index line, by row
-    int shownRecord_ = 0;     // the contact in the boxes, as last shown from the index
+    int shownRecord_ = 0; // the contact in the boxes, as last shown from the index
     QString shownFirstName_;
     QString shownLastName_;
     QString historyKey_; // the contact the add-history panel was opened for
