@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
     libical-dev python3-icalendar python3-vobject
     cups cups-bsd cups-filters desktop-file-utils appstream dpkg-dev
-    at-spi2-core python3-pyatspi dbus-x11
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 
 missing=()

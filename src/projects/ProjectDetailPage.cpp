@@ -280,10 +280,6 @@ void ProjectDetailPage::showDropPanel(bool shown) {
     DroPic->setVisible(shown);
 }
 
-bool ProjectDetailPage::dropPanelShown() const {
-    return !DroPic->isHidden();
-}
-
 QWidget* ProjectDetailPage::box(DetailNavigation::Box at) const {
     switch (at.column) {
     case Column::Item:

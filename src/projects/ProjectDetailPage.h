@@ -36,7 +36,6 @@ public:
 
     // "D&rag-Drop": the drop panel in place of the general notes, or back.
     void showDropPanel(bool shown);
-    bool dropPanelShown() const;
 
     void boxKeyDown(DetailNavigation::Box box, int key);
     void DOBY_LostFocus(int r);

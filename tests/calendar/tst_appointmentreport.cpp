@@ -1,22 +1,20 @@
 #include "calendar/AppointmentReport.h"
 #include "common/DayNumber.h"
 
+#include "support/ApcalDat.h"
 #include "support/TempWorkDir.h"
 #include "support/TestDoubles.h"
 
 #include <QTest>
 
 using namespace quillo;
+using quillo::test::ApcalDat;
 using quillo::test::RecordingPrinter;
 using quillo::test::TempWorkDir;
 
 namespace {
 
 constexpr int D = 46376; // Sunday, Dec 20, 2026
-
-QByteArray record(int day, int slot, const char* text) {
-    return QByteArray::number(day) + ',' + QByteArray::number(slot) + ",\"" + text + "\"\r\n";
-}
 
 // The recording printer's page is 12000 twips wide with 100-twip characters: the heading starts
 // where the 41-character sample would be centred.
@@ -31,9 +29,15 @@ class tst_AppointmentReport : public QObject {
 private slots:
     void printsTheDaysInOneDocument() {
         TempWorkDir dir;
-        dir.write("apcal.dat", record(D, 0, "Breakfast") + record(D, 25, "Late") + record(D, 26, "hidden") +
-                                   record(D, 31, "Wake") + record(D + 1, 12, " ") + record(D, 0, "Run") +
-                                   record(D + 2, 3, "after"));
+        dir.write("apcal.dat", ApcalDat()
+                                   .line(D, 0, "Breakfast")
+                                   .line(D, 25, "Late")
+                                   .line(D, 26, "hidden")
+                                   .line(D, 31, "Wake")
+                                   .line(D + 1, 12, " ")
+                                   .line(D, 0, "Run")
+                                   .line(D + 2, 3, "after")
+                                   .bytes());
         RecordingPrinter printer;
         QVERIFY(AppointmentReport::print(printer, {D, 2}));
         QCOMPARE(printer.lines(), QStringList({heading("Sunday, Dec 20, 2026"), "", " 7:00 Run", " 7:30 Late",

@@ -15,6 +15,7 @@
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/QuickNotesWindow.h"
 #include "projects/ProjectPlannerWindow.h"
+#include "support/ApcalDat.h"
 #include "support/DropOnto.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScreenReaderView.h"
@@ -28,6 +29,7 @@
 #include <memory>
 
 using namespace quillo;
+using quillo::test::ApcalDat;
 using quillo::test::dropOnto;
 using quillo::test::findControl;
 using quillo::test::ScreenReaderView;
@@ -40,14 +42,10 @@ namespace {
 constexpr int D = 46376; // Sunday, Dec 20, 2026; the 1st of December is a Tuesday, in box 2
 const QDate kToday(2026, 12, 20);
 
-QByteArray record(int day, int slot, const char* text) {
-    return QByteArray::number(day) + ',' + QByteArray::number(slot) + ",\"" + text + "\"\r\n";
-}
-
 QByteArray clearedDay(int day) {
     QByteArray lines;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        lines += record(day, slot, "");
+        lines += ApcalDat().line(day, slot, "").bytes();
     return lines;
 }
 
@@ -136,7 +134,7 @@ CalendarWindow& tst_CalendarWindow::open() {
 }
 
 void tst_CalendarWindow::opensOnTodayWithTodaysCopy() {
-    dir_->write("apcal.dat", record(D, 3, "Dentist") + record(D, 30, "Wake"));
+    dir_->write("apcal.dat", ApcalDat().line(D, 3, "Dentist").line(D, 30, "Wake").bytes());
     TodaySlots[3] = "Dentist";
     TodaySlots[5] = "Lunch"; // typed in the Day Planner, not yet saved
     TodaySlots[30] = "Wake";
@@ -153,7 +151,7 @@ void tst_CalendarWindow::opensOnTodayWithTodaysCopy() {
     QCOMPARE(calendar.dayState().Dirty, 0);
     click("Command2");
     QCOMPARE(dir_->read("apcal.dat"),
-             record(D, 3, "Dentist") + record(D, 30, "Wake") + record(D, 5, "Lunch"));
+             ApcalDat().line(D, 3, "Dentist").line(D, 30, "Wake").line(D, 5, "Lunch").bytes());
 }
 
 void tst_CalendarWindow::monthGrid_data() {
@@ -193,26 +191,27 @@ void tst_CalendarWindow::monthGrid() {
 }
 
 void tst_CalendarWindow::dayClickSavesAnEditedDayOnly() {
-    dir_->write("apcal.dat", record(D + 2, 6, "Lunch, with Ann"));
+    dir_->write("apcal.dat", ApcalDat().line(D + 2, 6, "Lunch, with Ann").bytes());
     auto& calendar = open();
     QTest::mouseClick(box(0), Qt::LeftButton); // Nov 29, in black: ignored
     QCOMPARE(ShownDay, D);
     QTest::mouseClick(box(23), Qt::LeftButton); // Dec 22, nothing edited
     QCOMPARE(ShownDay, D + 2);
-    QCOMPARE(dir_->read("apcal.dat"), record(D + 2, 6, "Lunch, with Ann"));
+    QCOMPARE(dir_->read("apcal.dat"), ApcalDat().line(D + 2, 6, "Lunch, with Ann").bytes());
     QCOMPARE(slot(6)->text(), QString("Lunch, with Ann"));
     QCOMPARE(box(23)->backColor(), int(kDarkBlue));
     QCOMPARE(box(21)->backColor(), int(kDarkCyan));
     QTest::keyClicks(slot(7), "Say \"hi\"");
     QCOMPARE(calendar.dayState().Dirty, 1);
     QTest::mouseClick(box(21), Qt::LeftButton);
-    QCOMPARE(dir_->read("apcal.dat"), record(D + 2, 6, "Lunch, with Ann") + record(D + 2, 7, "Say 'hi'"));
+    QCOMPARE(dir_->read("apcal.dat"),
+             ApcalDat().line(D + 2, 6, "Lunch, with Ann").line(D + 2, 7, "Say 'hi'").bytes());
     QCOMPARE(slot(6)->text(), QString());
     QCOMPARE(TodaySlots, SlotTexts{}); // loading today is no edit of it
 }
 
 void tst_CalendarWindow::slot3DraggedOntoSlot7AndSaved() {
-    dir_->write("apcal.dat", record(D + 1, 3, "Call Ann") + record(D + 1, 7, "Old"));
+    dir_->write("apcal.dat", ApcalDat().line(D + 1, 3, "Call Ann").line(D + 1, 7, "Old").bytes());
     open();
     goTo("12/21/26");
     dropOnto(slot(7), slotSource(3));
@@ -221,8 +220,12 @@ void tst_CalendarWindow::slot3DraggedOntoSlot7AndSaved() {
     dropOnto(slot(7), slotSource(7)); // a click: the same text, nothing happens
     QCOMPARE(slot(7)->text(), QString("Call Ann"));
     click("Command2");
-    QCOMPARE(dir_->read("apcal.dat"), record(D + 1, 3, "Call Ann") + record(D + 1, 7, "Old") +
-                                          record(D + 1, 3, " ") + record(D + 1, 7, "Call Ann"));
+    QCOMPARE(dir_->read("apcal.dat"), ApcalDat()
+                                          .line(D + 1, 3, "Call Ann")
+                                          .line(D + 1, 7, "Old")
+                                          .line(D + 1, 3, " ")
+                                          .line(D + 1, 7, "Call Ann")
+                                          .bytes());
 }
 
 void tst_CalendarWindow::dropsFromElsewhereAreIgnored() {
@@ -265,7 +268,7 @@ void tst_CalendarWindow::arrowKeys() {
 
 void tst_CalendarWindow::deletingAnotherDayLeavesToday() {
     TodaySlots[1] = "Today's";
-    dir_->write("apcal.dat", record(D - 5, 2, "Old"));
+    dir_->write("apcal.dat", ApcalDat().line(D - 5, 2, "Old").bytes());
     auto& calendar = open();
     goTo("12/15/26");
     QCOMPARE(slot(2)->text(), QString("Old"));
@@ -282,7 +285,8 @@ void tst_CalendarWindow::deletingAnotherDayLeavesToday() {
     QCOMPARE(calendar.dayState().Dirty, 0);
     click("Command2"); // the clear is stored: nothing more to save
     // Today was saved when the calendar left it; the other day holds its clear only.
-    QCOMPARE(dir_->read("apcal.dat"), record(D - 5, 2, "Old") + record(D, 1, "Today's") + clearedDay(D - 5));
+    QCOMPARE(dir_->read("apcal.dat"),
+             ApcalDat().line(D - 5, 2, "Old").line(D, 1, "Today's").bytes() + clearedDay(D - 5));
 }
 
 void tst_CalendarWindow::deleteArrowEmptiesTodaysCopyAtOnce() {
@@ -292,7 +296,7 @@ void tst_CalendarWindow::deleteArrowEmptiesTodaysCopyAtOnce() {
     QCOMPARE(slot(4)->text(), QString(" "));
     QCOMPARE(TodaySlots[4], QString());
     click("Command2");
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 4, " "));
+    QCOMPARE(dir_->read("apcal.dat"), ApcalDat().line(D, 4, " ").bytes());
 }
 
 void tst_CalendarWindow::goToBadAnswers_data() {
@@ -338,7 +342,7 @@ void tst_CalendarWindow::monthButtonsStopAtTheLastMonth() {
 }
 
 void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
-    dir_->write("apcal.dat", record(D + 1, 12, "Lunch"));
+    dir_->write("apcal.dat", ApcalDat().line(D + 1, 12, "Lunch").bytes());
     auto& calendar = open();
     click("PRINTS");
     auto* daysin = calendar.findChild<QLineEdit*>("daysin");
@@ -366,7 +370,8 @@ void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
 }
 
 void tst_CalendarWindow::purgeWhileAPastDayIsShown() {
-    dir_->write("apcal.dat", record(D - 3, 5, "Past") + record(D, 1, "Today") + record(D + 4, 2, "Later"));
+    dir_->write("apcal.dat",
+                ApcalDat().line(D - 3, 5, "Past").line(D, 1, "Today").line(D + 4, 2, "Later").bytes());
     TodaySlots[1] = "Today"; // as the Day Planner read it
     auto& calendar = open();
     goTo("12/17/26");
@@ -377,18 +382,18 @@ void tst_CalendarWindow::purgeWhileAPastDayIsShown() {
     QVERIFY(platform_->dialogs.shown.last().text.endsWith(
         "will be deleted.\r\n\r\nNOTE: The CURRENT date is the date your systen (computer) clock is now "
         "set to.\r\n\r\nDo you wish to proceed?"));
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today") + record(D + 4, 2, "Later"));
+    QCOMPARE(dir_->read("apcal.dat"), ApcalDat().line(D, 1, "Today").line(D + 4, 2, "Later").bytes());
     QCOMPARE(slot(5)->text(), QString("Past"));
     QCOMPARE(calendar.findChild<QLineEdit*>("MonthName")->text(), QString("Dec, 2026"));
 
     // A line that cannot be read is moved aside, and the user is told where.
-    dir_->write("apcal.dat", record(D, 1, "Today") + "46376,3,\"torn\r\n");
+    dir_->write("apcal.dat", ApcalDat().line(D, 1, "Today").bytes() + "46376,3,\"torn\r\n");
     platform_->dialogs.answerMessage(MsgResult::Yes);
     platform_->dialogs.answerMessage(MsgResult::Ok);
     click("PurgeFile");
     QCOMPARE(platform_->dialogs.shown.last().text,
              QString("1 line that could not be read was moved to the end of apcal.dat.rejected."));
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 1, "Today"));
+    QCOMPARE(dir_->read("apcal.dat"), ApcalDat().line(D, 1, "Today").bytes());
 }
 
 void tst_CalendarWindow::quickNotesOpenOverTheCalendar() {
@@ -463,9 +468,9 @@ void tst_CalendarWindow::recurringSeriesFromTheDroppedDay() {
     auto* months = dialog->findChild<QLineEdit*>("Text3");
     months->setText("1");
     dialog->Command1_Click();
-    QByteArray expected = record(D + 1, 4, "Book club"); // saved when the month changed
+    QByteArray expected = ApcalDat().line(D + 1, 4, "Book club").bytes(); // saved when the month changed
     for (int k = 1; k <= 3; ++k)
-        expected += record(D + 1 + 14 * k, 4, "Book club");
+        expected += ApcalDat().line(D + 1 + 14 * k, 4, "Book club").bytes();
     QCOMPARE(dir_->read("apcal.dat"), expected);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!WindowRegistry::loaded<RecurDialog>());
@@ -490,7 +495,7 @@ void tst_CalendarWindow::recurringInputError() {
 // A full disk part-way through the series leaves none of it; a store that cannot be opened at all
 // is an input error. Either way the dialog stays with its choices.
 void tst_CalendarWindow::recurringSeriesThatCannotBeWritten() {
-    const QByteArray before = record(D - 1, 0, "Before");
+    const QByteArray before = ApcalDat().line(D - 1, 0, "Before").bytes();
     dir_->write("apcal.dat", before);
     open();
     QTest::keyClicks(slot(4), "Book club, every Monday in the back room of the library");
@@ -520,7 +525,8 @@ void tst_CalendarWindow::recurringSeriesThatCannotBeWritten() {
 }
 
 void tst_CalendarWindow::loadErrorOncePerOpening() {
-    dir_->write("apcal.dat", record(D, 1, "Good") + "torn line\r\n" + record(D + 1, 2, "Also good"));
+    dir_->write("apcal.dat", ApcalDat().line(D, 1, "Good").bytes() + "torn line\r\n" +
+                                 ApcalDat().line(D + 1, 2, "Also good").bytes());
     platform_->dialogs.answerMessage(MsgResult::Ok);
     open();
     QCOMPARE(platform_->dialogs.shown.size(), 1);
@@ -589,11 +595,11 @@ void tst_CalendarWindow::unreadablePlanDayWritesNothingUntilItReads() {
     click("GoToday"); // today reads again: its edits are written from now on
     QCOMPARE(slot(5)->text(), QString("Bank"));
     click("Command2");
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 2, "Lunch") + record(D, 5, "Bank"));
+    QCOMPARE(dir_->read("apcal.dat"), ApcalDat().line(D, 2, "Lunch").line(D, 5, "Bank").bytes());
 }
 
 void tst_CalendarWindow::oneCopyOfTodayWithTheDayPlanner() {
-    dir_->write("apcal.dat", record(D, 0, "Run"));
+    dir_->write("apcal.dat", ApcalDat().line(D, 0, "Run").bytes());
     auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
     dayPlanner.calen_Click();
     calendar_ = WindowRegistry::loaded<CalendarWindow>();
@@ -605,9 +611,11 @@ void tst_CalendarWindow::oneCopyOfTodayWithTheDayPlanner() {
     QTest::keyClicks(row(5), "Bank");
     QCOMPARE(slot(5)->text(), QString("Bank"));
     click("Command2");
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
+    QCOMPARE(dir_->read("apcal.dat"),
+             ApcalDat().line(D, 0, "Run").line(D, 2, "Lunch").line(D, 5, "Bank").bytes());
     QVERIFY(dayPlanner.SaveTodaySlots()); // the calendar's save is what the store holds
-    QCOMPARE(dir_->read("apcal.dat"), record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank"));
+    QCOMPARE(dir_->read("apcal.dat"),
+             ApcalDat().line(D, 0, "Run").line(D, 2, "Lunch").line(D, 5, "Bank").bytes());
 
     row(5)->setText("Bank at 3");
     QVERIFY(dayPlanner.SaveTodaySlots());
@@ -617,8 +625,14 @@ void tst_CalendarWindow::oneCopyOfTodayWithTheDayPlanner() {
     QCOMPARE(row(2)->text(), QString());
     calendar_->close(); // its close box: the shown day is saved and the rows show it
     QCOMPARE(row(7)->text(), QString("Tea"));
-    const QByteArray expected = record(D, 0, "Run") + record(D, 2, "Lunch") + record(D, 5, "Bank") +
-                                record(D, 5, "Bank at 3") + record(D, 2, " ") + record(D, 7, "Tea");
+    const QByteArray expected = ApcalDat()
+                                    .line(D, 0, "Run")
+                                    .line(D, 2, "Lunch")
+                                    .line(D, 5, "Bank")
+                                    .line(D, 5, "Bank at 3")
+                                    .line(D, 2, " ")
+                                    .line(D, 7, "Tea")
+                                    .bytes();
     QCOMPARE(dir_->read("apcal.dat"), expected);
     QVERIFY(dayPlanner.SaveDayPlan()); // nothing written twice, no second erasure
     QCOMPARE(dir_->read("apcal.dat"), expected);
@@ -627,7 +641,7 @@ void tst_CalendarWindow::oneCopyOfTodayWithTheDayPlanner() {
 // The calendar shows tomorrow with an edit not yet saved when the Day Planner moves on to that day:
 // the edit reaches the new day's plan, and nothing the calendar typed is written over afterwards.
 void tst_CalendarWindow::midnightWhileTheCalendarShowsTomorrow() {
-    dir_->write("apcal.dat", record(D + 1, 3, "Dentist"));
+    dir_->write("apcal.dat", ApcalDat().line(D + 1, 3, "Dentist").bytes());
     platform_->clock.set(kToday, QTime(23, 59));
     auto& dayPlanner = *WindowRegistry::show<DayPlannerWindow>(Showing::Maximized);
     dayPlanner.calen_Click();
@@ -642,8 +656,9 @@ void tst_CalendarWindow::midnightWhileTheCalendarShowsTomorrow() {
     QCOMPARE(findControl<EntryBox>(dayPlanner, "sked", 4)->text(), QString("Gym"));
     click("Command1");
     QVERIFY(dayPlanner.SaveDayPlan());
-    QCOMPARE(dir_->read("apcal.dat"),
-             record(D + 1, 3, "Dentist") + record(D + 1, 3, "Dentist at 10") + record(D + 1, 4, "Gym"));
+    QCOMPARE(
+        dir_->read("apcal.dat"),
+        ApcalDat().line(D + 1, 3, "Dentist").line(D + 1, 3, "Dentist at 10").line(D + 1, 4, "Gym").bytes());
 }
 
 void tst_CalendarWindow::helpTopics() {

@@ -3,20 +3,18 @@
 
 #include "calendar/AppointmentStore.h"
 #include "calendar/DaySlotState.h"
+#include "support/ApcalDat.h"
 #include "support/TempWorkDir.h"
 
 #include <QTest>
 
 using namespace quillo;
+using quillo::test::ApcalDat;
 using quillo::test::TempWorkDir;
 
 namespace {
 
 constexpr int D = 46376;
-
-QByteArray record(int slot, const char* text) {
-    return QByteArray::number(D) + ',' + QByteArray::number(slot) + ",\"" + text + "\"\r\n";
-}
 
 SlotTexts textsOf(std::initializer_list<std::pair<int, const char*>> entries) {
     SlotTexts texts;
@@ -32,11 +30,12 @@ class tst_DaySlotState : public QObject {
 private slots:
     void editsSavedOnceAndRetypedTextsAgain() {
         TempWorkDir dir;
-        dir.write("apcal.dat", record(3, "Dentist"));
+        dir.write("apcal.dat", ApcalDat().line(D, 3, "Dentist").bytes());
         DaySlotState state;
         state.load(AppointmentStore::LoadDay(D).texts);
         QVERIFY(state.save(D));
-        QCOMPARE(dir.read("apcal.dat"), record(3, "Dentist")); // unchanged: nothing appended
+        QCOMPARE(dir.read("apcal.dat"),
+                 ApcalDat().line(D, 3, "Dentist").bytes()); // unchanged: nothing appended
 
         state.change(3, QString());
         QCOMPARE(state.Dirty, 1);
@@ -47,22 +46,27 @@ private slots:
         state.change(3, QString());
         QVERIFY(state.save(D));
         QVERIFY(state.save(D)); // the erasure is stored: no second blank
-        QCOMPARE(dir.read("apcal.dat"),
-                 record(3, "Dentist") + record(3, " ") + record(3, "Dentist") + record(3, " "));
+        QCOMPARE(
+            dir.read("apcal.dat"),
+            ApcalDat().line(D, 3, "Dentist").line(D, 3, " ").line(D, 3, "Dentist").line(D, 3, " ").bytes());
         QCOMPARE(state.LoadedSlots, AppointmentStore::LoadDay(D).texts);
     }
 
     // Slot 3 dragged onto slot 7: the text moves and slot 3 keeps one blank, which records it.
     void aMovedSlotIsSavedAtBothEnds() {
         TempWorkDir dir;
-        dir.write("apcal.dat", record(3, "Call Ann") + record(7, "Old"));
+        dir.write("apcal.dat", ApcalDat().line(D, 3, "Call Ann").line(D, 7, "Old").bytes());
         DaySlotState state;
         state.load(AppointmentStore::LoadDay(D).texts);
         state.change(7, state.DaySlots[3]);
         state.change(3, QStringLiteral(" "));
         QVERIFY(state.save(D));
-        QCOMPARE(dir.read("apcal.dat"),
-                 record(3, "Call Ann") + record(7, "Old") + record(3, " ") + record(7, "Call Ann"));
+        QCOMPARE(dir.read("apcal.dat"), ApcalDat()
+                                            .line(D, 3, "Call Ann")
+                                            .line(D, 7, "Old")
+                                            .line(D, 3, " ")
+                                            .line(D, 7, "Call Ann")
+                                            .bytes());
     }
 
     // The plan day: edits of the shared copy of today win, the store fills in the rest.
@@ -77,12 +81,12 @@ private slots:
                  textsOf({{3, "Dentist"}, {5, "Lunch"}, {7, "Gym (recurring)"}, {30, "Wake"}}));
         QCOMPARE(state.Dirty, 0);
         QVERIFY(state.save(D));
-        QCOMPARE(dir.read("apcal.dat"), record(5, "Lunch"));
+        QCOMPARE(dir.read("apcal.dat"), ApcalDat().line(D, 5, "Lunch").bytes());
     }
 
     void clearThenRetype() {
         TempWorkDir dir;
-        dir.write("apcal.dat", record(2, "Dentist"));
+        dir.write("apcal.dat", ApcalDat().line(D, 2, "Dentist").bytes());
         DaySlotState state;
         state.load(AppointmentStore::LoadDay(D).texts);
         state.change(5, QStringLiteral("x"));
@@ -91,10 +95,10 @@ private slots:
         QCOMPARE(state.Dirty, 0);
         state.change(2, QStringLiteral("Dentist"));
         QVERIFY(state.save(D));
-        QByteArray expected = record(2, "Dentist");
+        QByteArray expected = ApcalDat().line(D, 2, "Dentist").bytes();
         for (int slot = 0; slot < kSlotCount; ++slot)
-            expected += record(slot, "");
-        QCOMPARE(dir.read("apcal.dat"), expected + record(2, "Dentist"));
+            expected += ApcalDat().line(D, slot, "").bytes();
+        QCOMPARE(dir.read("apcal.dat"), expected + ApcalDat().line(D, 2, "Dentist").bytes());
     }
 
     void failedSaveKeepsTheEdits() {

@@ -3,23 +3,20 @@
 # icon that works as a button is a push button named by what it opens or does; pressing the pencil by
 # its action opens Quick Notes; Ctrl+N and Ctrl+L open Quick Notes and the calls from the Day
 # Planner, the calendar and the tracker, which are reached by pressing their icons over AT-SPI.
+if ! command -v dbus-run-session >/dev/null || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+    echo "SKIP: dbus-run-session, at-spi2-core or python3-pyatspi is missing (scripts/setup.sh installs them)"
+    exit 0
+fi
+# A session bus of the test's own, so that tests running side by side never share an accessibility
+# bus; the accessibility bus is started on it when first asked for, and both end with the test.
+if [ -z "${QUILLO_OWN_SESSION_BUS:-}" ]; then
+    QUILLO_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 source "$(dirname "$0")/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v dbus-launch >/dev/null || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-    [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-    echo "SKIP: dbus-launch, at-spi2-core or python3-pyatspi is missing (scripts/setup.sh installs them)"
-    exit 0
-fi
-
 start_x
-# A session bus of the test's own; the accessibility bus is started on it when first asked for.
-eval "$(dbus-launch --sh-syntax)"
-stop_buses() {
-    pkill -P "$DBUS_SESSION_BUS_PID" 2>/dev/null || true # the bus launcher it started
-    kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-}
-trap 'stop_buses; cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 GTK_A11Y=atspi
 
 start_app

@@ -207,15 +207,18 @@ void tst_ProjectBook::movingAProject() {
 
 void tst_ProjectBook::promotingATask() {
     ProjectBook book = bookWith(3);
-    // A new project in slot 3 not yet stored: the sub-project must not land in its own slot.
+    // A new project in slot 3 whose name is not typed yet: its slot looks free, but the
+    // sub-project must not land in it.
     book.CurrentProject = 3;
     DetailRows rows = fiveTasks();
+    rows[0].text.clear();
     rows[2].text = QStringLiteral("Paint, walls first");
 
     QCOMPARE(book.promoteTask(rows, 2), std::optional<int>(4));
     QVERIFY(rows[2].marked);
-    QCOMPARE(book.project(3).name(), QStringLiteral("House"));
+    QCOMPARE(book.project(3).name(), QString());
     QCOMPARE(book.project(3).rows[2].flag, qint16(1));
+    QCOMPARE(book.project(3).rows[2].text, QStringLiteral("Paint, walls first"));
     QCOMPARE(book.project(4).rows[0], (ProjectRow{QStringLiteral("Paint, walls first"),
                                                   QStringLiteral("02-10"), QStringLiteral("Note 2"), 0}));
     QCOMPARE(book.project(4).rows[1], ProjectRow{});
