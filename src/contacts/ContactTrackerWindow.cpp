@@ -83,8 +83,6 @@ void ContactTrackerWindow::buildPanels() {
     Picture5 = panel("Picture5", {7125, 120, 2340, 1770});
     Picture6 = panel("Picture6", {75, 3495, 6885, 585});
     Picture1 = panel("Picture1", {75, 4170, 6885, 2655});
-    Picture7 = new ContactIndexPanel(this);
-    connect(Picture7, &ContactIndexPanel::contactChosen, this, &ContactTrackerWindow::showContact);
     Picture8 = panel("Picture8", {7110, 2160, 2370, 660});
 
     historypic = new AddHistoryPanel(this);
@@ -106,6 +104,10 @@ void ContactTrackerWindow::buildPanels() {
     histView->setFrameShape(QFrame::NoFrame);
     histView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     histView->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    // Made after the history box, so that Tab reaches the index after the history.
+    Picture7 = new ContactIndexPanel(this);
+    connect(Picture7, &ContactIndexPanel::contactChosen, this, &ContactTrackerWindow::showContact);
 
     form_ = new ContactFormPanel(this, {Picture3, Picture4, Picture5, Picture6, Picture1});
 }
