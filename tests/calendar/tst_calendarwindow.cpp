@@ -74,6 +74,8 @@ private slots:
     void goToBadAnswers_data();
     void goToBadAnswers();
     void monthButtonsStopAtTheLastMonth();
+    void accessKeys_data();
+    void accessKeys();
     void printsTheShownDaysAfterSavingThem();
     void purgeWhileAPastDayIsShown();
     void quickNotesOpenOverTheCalendar();
@@ -339,6 +341,37 @@ void tst_CalendarWindow::monthButtonsStopAtTheLastMonth() {
     QCOMPARE(ShownDay, DayNumber::fromDate(QDate(2024, 2, 29)));
     QCOMPARE(calendar.windowTitle(),
              QString(" This is your Appointment Calendar for ... Thursday, Feb 29, 2024"));
+}
+
+void tst_CalendarWindow::accessKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("does");
+    QTest::newRow("Alt+S saves the day") << int(Qt::Key_S) << "save";
+    QTest::newRow("Alt+T goes back to today") << int(Qt::Key_T) << "today";
+    QTest::newRow("Alt+P opens the printing options") << int(Qt::Key_P) << "print";
+}
+
+void tst_CalendarWindow::accessKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, does);
+    open();
+    goTo("12/22/26");
+    QTest::keyClicks(slot(3), "Typed");
+    calendar_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calendar_));
+    // An access key clicks its button after a short press animation.
+    QTest::keyClick(calendar_, Qt::Key(key), Qt::AltModifier);
+    const QByteArray saved = ApcalDat().line(D + 2, 3, "Typed").bytes();
+    if (does == "print")
+        QTRY_VERIFY(control("PrintPic")->isVisible());
+    else if (does == "today")
+        QTRY_COMPARE(ShownDay, D);
+    else
+        QTRY_COMPARE(dir_->read("apcal.dat"), saved);
+    // Each key does its own button's work and nothing of the others'.
+    QCOMPARE(control("PrintPic")->isVisible(), does == "print");
+    QCOMPARE(ShownDay, does == "today" ? D : D + 2);
+    QCOMPARE(dir_->read("apcal.dat"), does == "print" ? QByteArray() : saved);
 }
 
 void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
