@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -24,16 +26,13 @@ QStringList argumentsOf(int argc, char* argv[]) {
 // The commands that open no window run on the core application alone, so they need no display.
 int runCommand(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // A file-size limit makes a write fail with its reason, which the export reports, instead of
+    // ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     const quillo::CommandLine line = quillo::CommandLine::parse(QCoreApplication::arguments());
     QFile out, err;
-    out.open(stdout, QIODevice::WriteOnly);
-    err.open(stderr, QIODevice::WriteOnly);
-    if (line.error.isEmpty() && !line.dataDir.isEmpty()) {
-        if (const quillo::FileResult entered = quillo::CommandRunner::enterDataDir(line.dataDir); !entered) {
-            quillo::CommandRunner::complain(err, entered.error);
-            return quillo::CommandRunner::kFailed;
-        }
-    }
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
     return quillo::CommandRunner::run(line, quillo::SystemClock().now(), out, err);
 }
 
@@ -57,7 +56,10 @@ int main(int argc, char* argv[]) {
     if (!line.opensWindows())
         return runCommand(argc, argv);
     if (!line.dataDir.isEmpty()) {
-        if (const quillo::FileResult entered = quillo::CommandRunner::enterDataDir(line.dataDir); !entered) {
+        // The first start makes the data folder.
+        if (const quillo::FileResult entered =
+                quillo::CommandRunner::enterDataDir(line.dataDir, quillo::CommandRunner::DataDir::Create);
+            !entered) {
             std::fprintf(stderr, "quillo: %s\n", qPrintable(entered.error));
             return quillo::CommandRunner::kFailed;
         }
@@ -65,8 +67,15 @@ int main(int argc, char* argv[]) {
     // The windows replace this process: same process, same working directory, same environment.
     const QByteArray program = windowsProgram();
     if (!program.isEmpty()) {
-        char* windowsArgv[] = {argv[0], nullptr};
-        execv(program.constData(), windowsArgv);
+        // Qt's own options (-style, -platform, -reverse ...) are the windows'.
+        std::vector<QByteArray> arguments{QByteArray(argv[0])};
+        for (const QString& option : line.qtOptions)
+            arguments.push_back(option.toLocal8Bit());
+        std::vector<char*> windowsArgv;
+        for (QByteArray& argument : arguments)
+            windowsArgv.push_back(argument.data());
+        windowsArgv.push_back(nullptr);
+        execv(program.constData(), windowsArgv.data());
     }
     std::fprintf(stderr, "quillo: cannot start the planner's windows (%s): %s\n",
                  program.isEmpty() ? "quillo-windows not found" : program.constData(), std::strerror(errno));

@@ -4,7 +4,54 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace quillo {
+
+namespace {
+
+// Qt's standard options that take a value, then those that stand alone, by their names.
+const QStringList kQtValueOptions = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                     QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                     QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                                     QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+                                     QStringLiteral("display"),         QStringLiteral("geometry"),
+                                     QStringLiteral("style"),           QStringLiteral("stylesheet")};
+const QStringList kQtFlagOptions = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                    QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                    QStringLiteral("sync")};
+
+// Moves Qt's own options (-style Fusion, --style=Fusion, -reverse ...; -qmljsdebugger=...) out of
+// arguments into qtOptions. Nothing after "--" is an option.
+void takeQtOptions(QStringList& arguments, QStringList& qtOptions) {
+    for (qsizetype i = 1; i < arguments.size();) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2
+                                 : argument.startsWith(QLatin1Char('-'))  ? 1
+                                                                          : 0;
+        const QString option = argument.mid(dashes).section(QLatin1Char('='), 0, 0);
+        const bool withValue = argument.indexOf(QLatin1Char('=')) > 0;
+        qsizetype taken = 0;
+        if (dashes == 0)
+            taken = 0;
+        else if (kQtFlagOptions.contains(option) && !withValue)
+            taken = 1;
+        else if (kQtValueOptions.contains(option))
+            taken = withValue ? 1 : std::min<qsizetype>(2, arguments.size() - i);
+        else if (option == QLatin1String("qmljsdebugger") && withValue)
+            taken = 1;
+        if (taken == 0) {
+            ++i;
+            continue;
+        }
+        for (qsizetype k = 0; k < taken; ++k)
+            qtOptions << arguments.takeAt(i);
+    }
+}
+
+} // namespace
 
 QString CommandLine::userDataDir() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
@@ -14,24 +61,26 @@ QString CommandLine::userDataDir() {
     return base + QStringLiteral("/quillo-planner");
 }
 
-CommandLine CommandLine::parse(const QStringList& arguments) {
+CommandLine CommandLine::parse(const QStringList& givenArguments) {
     CommandLine line;
+    QStringList arguments = givenArguments;
+    takeQtOptions(arguments, line.qtOptions);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Quillo Planner: the day's tasks and schedule, appointments, projects, contacts and quick notes.\n"
         "Without a command it opens the Day Planner."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and exit."));
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
-        QStringLiteral("Keep the data files in DIR (created if missing) instead of "
-                       "the working directory."),
+        QStringLiteral("Keep the data files in DIR instead of the working directory "
+                       "(opening the planner creates DIR if missing)."),
         QStringLiteral("DIR"));
     const QCommandLineOption userData(
         QStringLiteral("user-data"),
-        QStringLiteral("Keep the data files in %1.")
+        QStringLiteral("Keep the data files in %1 (created if missing).")
             .arg(QStringLiteral("${XDG_DATA_HOME:-~/.local/share}/quillo-planner")));
     const QCommandLineOption agenda(
         QStringLiteral("agenda"), QStringLiteral("Print the appointments and reminders of DATE (YYYY-MM-DD, "
@@ -85,6 +134,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         }
     } else if (parser.isSet(userData)) {
         line.dataDir = userDataDir();
+        line.userData = true;
     }
 
     int commands = 0;

@@ -11,13 +11,17 @@ struct CommandLine {
     enum class Command { OpenWindows, Help, Version, Agenda, Search, ExportIcs, ExportVcf };
 
     Command command = Command::OpenWindows;
-    QString dataDir;    // where the data files are; empty for the working directory
-    QString agendaDate; // as typed (YYYY-MM-DD); empty for today
-    QStringList words;  // of a search
-    QString exportFile; // "-" for standard output
-    QString error;      // one line, when the arguments could not be understood
+    QString dataDir;       // where the data files are; empty for the working directory
+    bool userData = false; // dataDir is the user's data folder (--user-data)
+    QString agendaDate;    // as typed (YYYY-MM-DD); empty for today
+    QStringList words;     // of a search
+    QString exportFile;    // "-" for standard output
+    QString error;         // one line, when the arguments could not be understood
     QString helpText;
     QString versionText;
+    // Qt's own options (-style Fusion, -platform xcb, -reverse ...) with their values, as given:
+    // they are for the windows.
+    QStringList qtOptions;
 
     // arguments as the program got them, its own name first.
     static CommandLine parse(const QStringList& arguments);

@@ -19,10 +19,15 @@ public:
     static constexpr int kNothingFound = 1;
     static constexpr int kFailed = 2;
 
-    // now: the clock's time; its date is the agenda's default day.
+    enum class DataDir { Create, MustExist };
+
+    // now: the clock's time; its date is the agenda's default day. A command of the data folder
+    // runs in it and leaves the working directory as it found it; a data folder named with
+    // --data-dir must exist (only the windows create one). A failure to write out is a failure of
+    // the command.
     static int run(const CommandLine& line, const QDateTime& now, QIODevice& out, QIODevice& err);
-    // Makes dir (created when missing) the working directory.
-    static FileResult enterDataDir(const QString& dir);
+    // Makes dir the working directory.
+    static FileResult enterDataDir(const QString& dir, DataDir creating);
     // "quillo: why" and a line end on err.
     static void complain(QIODevice& err, const QString& why);
 };

@@ -1,47 +1,61 @@
 #include "cli/ExportTarget.h"
 
-#include <QFileInfo>
+#include "common/DataFile.h"
 
-#include <cstdio>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillo {
 
-ExportTarget::ExportTarget(const QString& fileName)
-    : fileName_(fileName), toStandardOutput_(fileName == QLatin1String("-")), file_(fileName) {}
+namespace {
 
-FileResult ExportTarget::failed(const QString& why) const {
-    return FileResult::failure(QStringLiteral("cannot write %1: %2").arg(fileName_, why));
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-FileResult ExportTarget::open() {
-    if (toStandardOutput_) {
-        if (!standardOutput_.open(stdout, QIODevice::WriteOnly))
-            return failed(standardOutput_.errorString());
-        return FileResult::success();
+// Writes into something that is not a file on a disk: there is nothing to sync or rename, but
+// every write, the flush and the close are checked.
+FileResult writeStream(const QString& path, const ExportTarget::Writer& writeContent) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileResult::failure(systemError());
+    QFile stream;
+    if (!stream.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        ::close(fd);
+        return FileResult::failure(stream.errorString());
     }
-    if (fileName_.isEmpty())
-        return failed(QStringLiteral("no file name"));
-    if (QFileInfo(fileName_).isDir())
-        return failed(QStringLiteral("it is a directory"));
-    if (!file_.open(QIODevice::WriteOnly))
-        return failed(file_.errorString());
-    return FileResult::success();
+    FileResult written = writeContent(stream);
+    if (written && (!stream.flush() || stream.error() != QFileDevice::NoError))
+        written = FileResult::failure(stream.errorString());
+    stream.close();
+    if (::close(fd) != 0 && written)
+        written = FileResult::failure(systemError());
+    return written;
 }
 
-QIODevice& ExportTarget::device() {
-    return toStandardOutput_ ? static_cast<QIODevice&>(standardOutput_) : file_;
-}
+} // namespace
 
-FileResult ExportTarget::commit() {
-    if (toStandardOutput_) {
-        if (!standardOutput_.flush())
-            return failed(standardOutput_.errorString());
-        return FileResult::success();
-    }
-    // A write that failed on the way makes commit() fail and removes the temporary file.
-    if (!file_.commit())
-        return failed(file_.errorString());
-    return FileResult::success();
+FileResult ExportTarget::write(const QString& name, const QString& path, QIODevice& standardOutput,
+                               const Writer& writeContent) {
+    FileResult written;
+    struct stat info {};
+    if (name == QLatin1String("-"))
+        written = writeContent(standardOutput);
+    else if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        written = DataFile::replaceAt(path, writeContent);
+    else if (S_ISDIR(info.st_mode))
+        written = FileResult::failure(QStringLiteral("it is a directory"));
+    else
+        written = writeStream(path, writeContent);
+    if (!written)
+        return FileResult::failure(QStringLiteral("cannot write %1: %2").arg(name, written.error));
+    return written;
 }
 
 } // namespace quillo

@@ -2,30 +2,27 @@
 
 #include "common/FileResult.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
 
 namespace quillo {
 
-// Where an export goes: standard output for "-", else the file named, which is written beside
-// itself under a temporary name and renamed over it only once the whole export is written, so a
-// failed export never leaves a partial file (nor touches an older one).
+// Where an export goes. "-" is standard output. A regular file, or a name not yet taken, gets the
+// data files' atomic replace on that exact path: the export is written beside it under a temporary
+// name, synced and renamed over it only once all of it is on the disk, so a failed export leaves
+// the previous file whole. Anything else (a FIFO, a device, a terminal, a pipe) is opened and
+// written as a stream, never replaced by a file.
 class ExportTarget {
 public:
-    explicit ExportTarget(const QString& fileName);
+    using Writer = std::function<FileResult(QIODevice&)>;
 
-    FileResult open();
-    QIODevice& device();
-    // Ends the export: the file takes its name; on standard output the bytes are flushed.
-    FileResult commit();
-
-private:
-    FileResult failed(const QString& why) const;
-
-    QString fileName_;
-    bool toStandardOutput_ = false;
-    QSaveFile file_;
-    QFile standardOutput_;
+    // name: as typed, for messages; path: where it is. standardOutput is written for "-" and left
+    // for the caller to flush.
+    static FileResult write(const QString& name, const QString& path, QIODevice& standardOutput,
+                            const Writer& writeContent);
 };
 
 } // namespace quillo

@@ -2,6 +2,7 @@
 
 #include "calendar/DaySlots.h"
 #include "cli/AppointmentSnapshot.h"
+#include "cli/ContentLines.h"
 #include "cli/OutputText.h"
 #include "common/DayNumber.h"
 
@@ -22,12 +23,12 @@ struct ComponentDeleter {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
-// The component's text (CR LF lines, folded, its texts escaped by the library).
-QByteArray icalText(icalcomponent* component) {
+// The component's text (CR LF lines, its texts escaped by the library), folded by us: the
+// library's own folding may put a fold between a line's CR and its LF.
+void appendIcalText(QByteArray& out, icalcomponent* component) {
     char* text = icalcomponent_as_ical_string_r(component);
-    QByteArray bytes(text);
+    ContentLines::appendRefolded(out, QByteArrayView(text));
     icalmemory_free_buffer(text);
-    return bytes;
 }
 
 icaltimetype dateOf(const QDate& date) {
@@ -80,10 +81,10 @@ IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& 
     // lines, so a store of a million lines never has to be one tree in memory.
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(),
-                               icalproperty_new_prodid("-//Quillo Planner//Quillo Planner 2.0//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    QByteArray frame = icalText(calendar.get());
+    QByteArray frame;
+    appendIcalText(frame, calendar.get());
     const QByteArray end = QByteArrayLiteral("END:VCALENDAR\r\n");
     if (!frame.endsWith(end)) {
         result.status = FileResult::failure(QStringLiteral("libical wrote an unexpected calendar frame"));
@@ -108,14 +109,14 @@ IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& 
         return ok;
     };
     for (qsizetype i = 0; i < store.size(); ++i) {
-        // iCalendar dates have four-digit years; a day beyond them is not an appointment anyone made.
+        // Only the days the calendar can show: a day beyond them is not an appointment anyone made.
         const QDate date = DayNumber::toDate(store.day(i));
-        if (date.year() < 1 || date.year() > 9998) {
+        if (date.year() < kFirstYear || date.year() > kLastYear) {
             ++result.skipped;
             continue;
         }
         const Component ev = event(store.day(i), store.slot(i), store.text(i), dtstamp);
-        chunk.append(icalText(ev.get()));
+        appendIcalText(chunk, ev.get());
         ++result.events;
         if (chunk.size() >= kWriteChunk && !flush()) {
             result.status = FileResult::failure(out.errorString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/MonthGrid.h"
 #include "common/FileResult.h"
 
 #include <QDateTime>
@@ -16,10 +17,16 @@ class AppointmentSnapshot;
 // events it has instead of doubling them.
 class IcsExport {
 public:
+    // The years the calendar shows; appointments on other days are left out.
+    static constexpr int kFirstYear = MonthGrid::kFirstYear;
+    static constexpr int kLastYear = MonthGrid::kLastYear;
+    // Who made the file, as iCalendar and vCard name it.
+    static constexpr const char* kProductId = "-//Quillo Planner//Quillo Planner 2.0//EN";
+
     struct Result {
         FileResult status;
         qint64 events = 0;
-        qint64 skipped = 0; // days beyond the year 9998
+        qint64 skipped = 0; // on days outside the calendar's years
     };
     // stamp: the DTSTAMP of every event (when the export was made).
     static Result write(const AppointmentSnapshot& store, QIODevice& out, const QDateTime& stamp);

@@ -1,14 +1,17 @@
 #include "cli/VCardWriter.h"
 
+#include "cli/ContentLines.h"
+#include "cli/IcsExport.h"
 #include "cli/OutputText.h"
 #include "common/DayNumber.h"
 #include "contacts/ContactRecord.h"
 
+#include <QHash>
+#include <QUuid>
+
 namespace quillo {
 
 namespace {
-
-constexpr qsizetype kMaxLine = 75;
 
 // A field as the card shows it: no control characters (a damaged record may hold any byte), no
 // blanks around it.
@@ -47,32 +50,38 @@ QString VCardWriter::escaped(const QString& text) {
     return out;
 }
 
-QByteArray VCardWriter::folded(const QByteArray& line) {
-    QByteArray out;
-    qsizetype start = 0;
-    qsizetype room = kMaxLine;
-    while (line.size() - start > room) {
-        qsizetype cut = start + room;
-        // Back up to the start of a UTF-8 character: continuation bytes are 10xxxxxx.
-        while (cut > start && (quint8(line[cut]) & 0xC0) == 0x80)
-            --cut;
-        out.append(line.constData() + start, cut - start).append("\r\n ");
-        start = cut;
-        room = kMaxLine - 1; // a continuation line begins with the blank
+QStringList VCardWriter::uids(const QList<ContactRecord>& contacts) {
+    // Ours alone, so the UIDs are no other program's.
+    static const QUuid kNamespace(QStringLiteral("524d18cb-9051-48f6-9cb5-ced9df6da772"));
+    QStringList result;
+    QHash<QString, int> seen;
+    for (const ContactRecord& contact : contacts) {
+        const QString name =
+            QStringList{field(contact, ContactField::FirstName), field(contact, ContactField::LastName),
+                        field(contact, ContactField::CompanyName)}
+                .join(QChar(0x1F));
+        QString uid = QStringLiteral("urn:uuid:") +
+                      QUuid::createUuidV5(kNamespace, name).toString(QUuid::WithoutBraces);
+        if (const int n = ++seen[name]; n > 1)
+            uid += QLatin1Char('-') + QString::number(n);
+        result << uid;
     }
-    out.append(line.constData() + start, line.size() - start).append("\r\n");
-    return out;
+    return result;
 }
 
-QByteArray VCardWriter::card(const ContactRecord& contact) {
+QByteArray VCardWriter::card(const ContactRecord& contact, const QString& uid) {
     QByteArray out;
-    const auto add = [&out](const QString& nameAndValue) { out.append(folded(nameAndValue.toUtf8())); };
+    const auto add = [&out](const QString& nameAndValue) {
+        ContentLines::appendFolded(out, nameAndValue.toUtf8());
+    };
     const QString first = field(contact, ContactField::FirstName);
     const QString last = field(contact, ContactField::LastName);
     const QString company = field(contact, ContactField::CompanyName);
 
     add(QStringLiteral("BEGIN:VCARD"));
     add(QStringLiteral("VERSION:4.0"));
+    add(QStringLiteral("PRODID:") + QLatin1String(IcsExport::kProductId));
+    add(QStringLiteral("UID:") + uid);
     add(QStringLiteral("N:") + structured({last, first, QString(), QString(), QString()}));
     // FN is required; a contact without a name goes by its company.
     QString fullName = QStringList{first, last}.join(QLatin1Char(' ')).trimmed();

@@ -156,7 +156,12 @@ FileResult DataFile::replace(const QString& canonicalName, const QByteArray& con
 
 FileResult DataFile::replace(const QString& canonicalName,
                              const std::function<FileResult(QIODevice&)>& writeContent) {
-    const QString path = replaceTarget(resolve(canonicalName));
+    return replaceAt(resolve(canonicalName), writeContent);
+}
+
+FileResult DataFile::replaceAt(const QString& givenPath,
+                               const std::function<FileResult(QIODevice&)>& writeContent) {
+    const QString path = replaceTarget(givenPath);
     const QFileInfo target(path);
     const QString dir = target.absolutePath();
     const QByteArray native = QFile::encodeName(path);

@@ -46,6 +46,10 @@ public:
     // given; its failure, like a failure to commit, leaves the previous file as it was.
     static FileResult replace(const QString& canonicalName,
                               const std::function<FileResult(QIODevice&)>& writeContent);
+    // The same replace on the exact path given (no lookup by letter case), for files that are not
+    // the planner's own, such as an export.
+    static FileResult replaceAt(const QString& path,
+                                const std::function<FileResult(QIODevice&)>& writeContent);
     // For a writeContent that writes much: starts putting what it has written so far on the disk,
     // so that the sync at the end waits for less.
     static void startWriteBack(QIODevice& out);

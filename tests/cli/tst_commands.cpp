@@ -172,7 +172,10 @@ private slots:
         test::TempWorkDir dir;
         const Ran ran = run({QStringLiteral("--search"), QStringLiteral("x")});
         QCOMPARE(ran.status, 1);
-        QCOMPARE(ran.err, QString());
+        // A user who reads an empty folder is told where the planner keeps its files.
+        QCOMPARE(ran.err, QStringLiteral("quillo: no planner files in %1 (the menu's planner keeps them in "
+                                         "%2: use --user-data)\n")
+                              .arg(QDir::currentPath(), CommandLine::userDataDir()));
         QCOMPARE(dir.files(), QStringList()); // nothing is created by looking
     }
 };
