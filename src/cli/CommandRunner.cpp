@@ -73,15 +73,18 @@ int search(const CommandLine& line, QIODevice& out, QIODevice& err) {
     return found.lines.isEmpty() ? CommandRunner::kNothingFound : CommandRunner::kDone;
 }
 
-// Writes an export unless its target is one of the planner's own files.
+// An export never goes over the data it is made from.
+bool refusedAsPlannerFile(const CommandLine& line, const QString& path, QIODevice& err) {
+    if (line.exportFile == QLatin1String("-") || !PlannerFiles::wouldOverwrite(path))
+        return false;
+    CommandRunner::complain(err,
+                            QStringLiteral("%1 is one of the planner's own files: nothing is exported to it")
+                                .arg(line.exportFile));
+    return true;
+}
+
 int exportTo(const CommandLine& line, const QString& path, QIODevice& out, QIODevice& err,
              const ExportTarget::Writer& write) {
-    if (line.exportFile != QLatin1String("-") && PlannerFiles::wouldOverwrite(path)) {
-        CommandRunner::complain(
-            err, QStringLiteral("%1 is one of the planner's own files: nothing is exported to it")
-                     .arg(line.exportFile));
-        return CommandRunner::kFailed;
-    }
     if (const FileResult written = ExportTarget::write(line.exportFile, path, out, write); !written) {
         CommandRunner::complain(err, written.error);
         return CommandRunner::kFailed;
@@ -91,6 +94,8 @@ int exportTo(const CommandLine& line, const QString& path, QIODevice& out, QIODe
 
 int exportIcs(const CommandLine& line, const QString& path, const QDateTime& now, QIODevice& out,
               QIODevice& err) {
+    if (refusedAsPlannerFile(line, path, err))
+        return CommandRunner::kFailed;
     noteEmptyFolder(err);
     const AppointmentSnapshot store = AppointmentSnapshot::read();
     if (!store.status) {
@@ -112,6 +117,8 @@ int exportIcs(const CommandLine& line, const QString& path, const QDateTime& now
 }
 
 int exportVcf(const CommandLine& line, const QString& path, QIODevice& out, QIODevice& err) {
+    if (refusedAsPlannerFile(line, path, err))
+        return CommandRunner::kFailed;
     noteEmptyFolder(err);
     const ContactFile::Records contacts = ContactFile::readAll();
     if (!contacts.status) {
@@ -125,9 +132,10 @@ int exportVcf(const CommandLine& line, const QString& path, QIODevice& out, QIOD
     const QStringList uids = VCardWriter::uids(contacts.records);
     return exportTo(line, path, out, err, [&](QIODevice& target) {
         for (qsizetype i = 0; i < contacts.records.size(); ++i) {
-            const QByteArray card = VCardWriter::card(contacts.records[i], uids[i]);
-            if (target.write(card) != card.size())
-                return FileResult::failure(target.errorString());
+            if (FileResult written =
+                    ExportTarget::writeAll(target, VCardWriter::card(contacts.records[i], uids[i]));
+                !written)
+                return written;
         }
         return FileResult::success();
     });

@@ -41,6 +41,17 @@ FileResult writeStream(const QString& path, const ExportTarget::Writer& writeCon
 
 } // namespace
 
+FileResult ExportTarget::writeAll(QIODevice& out, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = out.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return FileResult::failure(written < 0 ? out.errorString()
+                                                   : QStringLiteral("nothing could be written"));
+        bytes = bytes.sliced(written);
+    }
+    return FileResult::success();
+}
+
 FileResult ExportTarget::write(const QString& name, const QString& path, QIODevice& standardOutput,
                                const Writer& writeContent) {
     FileResult written;

@@ -2,6 +2,7 @@
 
 #include "common/FileResult.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
     // for the caller to flush.
     static FileResult write(const QString& name, const QString& path, QIODevice& standardOutput,
                             const Writer& writeContent);
+    // Writes all of bytes, going on after a short write, so that a failure comes with its reason.
+    static FileResult writeAll(QIODevice& out, QByteArrayView bytes);
 };
 
 } // namespace quillo

@@ -3,6 +3,7 @@
 #include "calendar/DaySlots.h"
 #include "cli/AppointmentSnapshot.h"
 #include "cli/ContentLines.h"
+#include "cli/ExportTarget.h"
 #include "cli/OutputText.h"
 #include "common/DayNumber.h"
 
@@ -104,9 +105,9 @@ IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& 
 
     QByteArray chunk = frame;
     const auto flush = [&] {
-        const bool ok = out.write(chunk) == chunk.size();
+        FileResult written = ExportTarget::writeAll(out, chunk);
         chunk.resize(0);
-        return ok;
+        return written;
     };
     for (qsizetype i = 0; i < store.size(); ++i) {
         // Only the days the calendar can show: a day beyond them is not an appointment anyone made.
@@ -118,14 +119,13 @@ IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& 
         const Component ev = event(store.day(i), store.slot(i), store.text(i), dtstamp);
         appendIcalText(chunk, ev.get());
         ++result.events;
-        if (chunk.size() >= kWriteChunk && !flush()) {
-            result.status = FileResult::failure(out.errorString());
-            return result;
+        if (chunk.size() >= kWriteChunk) {
+            if (result.status = flush(); !result.status)
+                return result;
         }
     }
     chunk.append(end);
-    if (!flush())
-        result.status = FileResult::failure(out.errorString());
+    result.status = flush();
     return result;
 }
 

@@ -29,8 +29,8 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 // The entries of the working directory whose names match one of names without regard to case.
 QStringList matchingEntries(const QStringList& names) {
     QStringList found;
-    const QStringList entries = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                          QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (names.contains(entry, Qt::CaseInsensitive))
             found << entry;
@@ -41,9 +41,9 @@ QStringList matchingEntries(const QStringList& names) {
 } // namespace
 
 QStringList PlannerFiles::dataNames() {
-    return {DayPlanFile::kFileName,   QString::fromLatin1(AppointmentStore::kFileName),
-            ProjectFile::kFileName,   ContactFile::kFileName,
-            HistoryFile::kFileName,   NotesFile::kFileName};
+    return {DayPlanFile::kFileName, QString::fromLatin1(AppointmentStore::kFileName),
+            ProjectFile::kFileName, ContactFile::kFileName,
+            HistoryFile::kFileName, NotesFile::kFileName};
 }
 
 QStringList PlannerFiles::allNames() {
@@ -56,10 +56,11 @@ bool PlannerFiles::anyInWorkingDirectory() {
 
 bool PlannerFiles::wouldOverwrite(const QString& path) {
     const QFileInfo target(path);
-    struct stat here {}, folder {};
+    struct stat here {
+    }, folder{};
     // A name in the data folder that the planner takes for one of its files, existing or not.
-    if (statOf(QStringLiteral("."), here) && statOf(target.absolutePath(), folder) && sameFile(here, folder) &&
-        allNames().contains(target.fileName(), Qt::CaseInsensitive))
+    if (statOf(QStringLiteral("."), here) && statOf(target.absolutePath(), folder) &&
+        sameFile(here, folder) && allNames().contains(target.fileName(), Qt::CaseInsensitive))
         return true;
     // The same file under any other name: a link, a hard link, another path to the folder.
     struct stat written {};

@@ -21,6 +21,8 @@ private slots:
         row("help", {"--help"}, Command::Help, false);
         row("short help", {"-h"}, Command::Help, false);
         row("version", {"--version"}, Command::Version, false);
+        row("short version", {"-v"}, Command::Version, false);
+        row("GNU short version", {"-V"}, Command::Version, false);
         row("agenda today", {"--agenda"}, Command::Agenda, false, "");
         row("agenda date", {"--agenda", "2026-12-20"}, Command::Agenda, false, "2026-12-20");
         row("agenda two dates", {"--agenda", "2026-12-20", "2026-12-21"}, Command::Agenda, true);
@@ -67,6 +69,45 @@ private slots:
         default:
             QCOMPARE(line.dataDir, value);
         }
+    }
+
+    void qtOptionsAreKeptForTheWindows_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QStringList>("qtOptions");
+        QTest::addColumn<QStringList>("words"); // of a search, where there is one
+
+        QTest::newRow("style") << QStringList{"-style", "Fusion"} << int(Command::OpenWindows)
+                               << QStringList{"-style", "Fusion"} << QStringList();
+        QTest::newRow("style with =")
+            << QStringList{"--style=Fusion", "--data-dir", "d"} << int(Command::OpenWindows)
+            << QStringList{"--style=Fusion"} << QStringList();
+        QTest::newRow("several") << QStringList{"-reverse", "-platform", "offscreen", "-qwindowtitle", "Mine"}
+                                 << int(Command::OpenWindows)
+                                 << QStringList{"-reverse", "-platform", "offscreen", "-qwindowtitle", "Mine"}
+                                 << QStringList();
+        QTest::newRow("beside a command")
+            << QStringList{"--search", "-reverse", "lee"} << int(Command::Search) << QStringList{"-reverse"}
+            << QStringList{"lee"};
+        QTest::newRow("after --, a word") << QStringList{"--search", "--", "-reverse"} << int(Command::Search)
+                                          << QStringList() << QStringList{"-reverse"};
+        QTest::newRow("a flag takes no value")
+            << QStringList{"-reverse=1"} << -1 << QStringList() << QStringList();
+    }
+    void qtOptionsAreKeptForTheWindows() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, command);
+        QFETCH(QStringList, qtOptions);
+        QFETCH(QStringList, words);
+        const CommandLine line = CommandLine::parse(QStringList{QStringLiteral("quillo")} + arguments);
+        QCOMPARE(line.qtOptions, qtOptions);
+        if (command < 0) { // refused, as any unknown option
+            QVERIFY(!line.error.isEmpty());
+            return;
+        }
+        QCOMPARE(line.error, QString());
+        QCOMPARE(int(line.command), command);
+        QCOMPARE(line.words, words);
     }
 
     void userDataFollowsXdg_data() {
