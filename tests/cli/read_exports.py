@@ -4,6 +4,7 @@ found, one tab-separated line per entry, so a test can compare it with its fixtu
 
     read_exports.py ics FILE   ->  UID  DTSTART  DTEND  SUMMARY
     read_exports.py vcf FILE   ->  FN  N  ORG  TITLE  ADR  TEL(type=number,...)  NOTE
+    read_exports.py vcf-uid FILE  ->  UID  PRODID
 Line breaks inside a value are printed as \\n.
 """
 import sys
@@ -47,6 +48,14 @@ def read_vcf(path):
                                            one("note"))))
 
 
+def read_vcf_uids(path):
+    import vobject
+    with open(path, encoding="utf-8", newline="") as f:
+        text = f.read()
+    for card in vobject.readComponents(text):
+        print("\t".join(flat(x) for x in (card.uid.value, card.prodid.value)))
+
+
 if __name__ == "__main__":
     kind, path = sys.argv[1], sys.argv[2]
-    read_ics(path) if kind == "ics" else read_vcf(path)
+    {"ics": read_ics, "vcf": read_vcf, "vcf-uid": read_vcf_uids}[kind](path)

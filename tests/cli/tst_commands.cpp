@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandRunner.h"
+#include "cli/SearchWords.h"
 #include "contacts/ContactFixtures.h"
 #include "projects/ProjectFile.h"
 #include "support/ApcalDat.h"
@@ -166,6 +167,35 @@ private slots:
             run({QStringLiteral("--search"), QStringLiteral("dentist"), QStringLiteral("zebra")});
         QCOMPARE(none.status, 1);
         QCOMPARE(none.out, QStringList());
+    }
+
+    void searchFoldsLettersAsReadersDo_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        const auto row = [](const char* words, const char* text, bool found) {
+            QTest::newRow(words) << QString::fromUtf8(words) << QString::fromUtf8(text) << found;
+        };
+        row("cafe", "Caf\u00e9 with J\u00fcrgen", true);
+        row("MULLER", "Herr M\u00fcller", true);
+        row("strasse", "Hauptstra\u00dfe 5", true);
+        row("STRASSE", "HAUPTSTRA\u1e9eE 5", true);
+        row("lodz", "\u0141\u00f3d\u017a", true);
+        row("\u0142\u00f3d\u017a", "LODZ", true);
+        row("oresund", "\u00d8resund", true);
+        row("aeble", "\u00c6ble", true);
+        row("oeuvre", "\u0152uvre", true);
+        row("dakovica", "\u0110akovica", true);
+        row("thorn", "\u00deorn and \u00fe", true);
+        row("istanbul", "\u0131stanbul", true);
+        row("strase", "Stra\u00dfe", false); // a folded letter is whole
+        row("l", "\u00d8", false);
+    }
+    void searchFoldsLettersAsReadersDo() {
+        QFETCH(QString, words);
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QCOMPARE(SearchWords({words}).matches(text), found);
     }
 
     void searchWithoutFilesFindsNothing() {

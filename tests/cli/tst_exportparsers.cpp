@@ -2,6 +2,7 @@
 // .vcf. Texts with the characters the formats must escape, a Windows-1252 character from an older
 // file and lines long enough to be folded come back as they were stored.
 
+#include "calendar/DaySlots.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandRunner.h"
 #include "common/DayNumber.h"
@@ -11,6 +12,7 @@
 
 #include <QBuffer>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QtTest>
 
 using namespace quillo;
@@ -32,16 +34,42 @@ bool parsersThere() {
            0;
 }
 
-int exportTo(const char* option, const QString& file) {
+int exportTo(const char* option, const QString& file, QByteArray* errors = nullptr) {
     QBuffer out, err;
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     const CommandLine line =
         CommandLine::parse({QStringLiteral("quillo"), QString::fromLatin1(option), file});
     const int status = CommandRunner::run(line, QDateTime(kDay, QTime(9, 0)), out, err);
-    if (!err.data().isEmpty())
+    if (errors != nullptr)
+        *errors = err.data();
+    else if (!err.data().isEmpty())
         qWarning("%s", err.data().constData());
     return status;
+}
+
+// What is wrong with the file's content lines, byte by byte: each ends in exactly CR LF, holds no
+// other CR or LF, is at most 75 octets and is whole UTF-8 (a fold never splits a character).
+QString contentLineFault(const QByteArray& file) {
+    if (!file.endsWith("\r\n"))
+        return QStringLiteral("the file does not end in CR LF");
+    const QList<QByteArray> lines = file.chopped(2).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (i + 1 < lines.size() && !line.endsWith('\r'))
+            return QStringLiteral("line %1 ends in a bare LF").arg(i + 1);
+        if (i + 1 < lines.size())
+            line.chop(1);
+        if (line.contains('\r'))
+            return QStringLiteral("line %1 holds a bare CR").arg(i + 1);
+        if (line.size() > 75)
+            return QStringLiteral("line %1 is %2 octets").arg(i + 1).arg(line.size());
+        QStringDecoder strict(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = strict(line);
+        if (strict.hasError() || decoded.contains(QChar::ReplacementCharacter))
+            return QStringLiteral("line %1 splits a UTF-8 character").arg(i + 1);
+    }
+    return {};
 }
 
 QStringList readBack(const char* kind, const QString& file) {
@@ -90,11 +118,41 @@ private slots:
                               uid.arg(12) + "\t2026-12-20T13:00:00\t2026-12-20T13:30:00\t" + flat(kAwkward),
                               uid.arg(29) + "\t2026-12-20T21:30:00\t2026-12-20T22:00:00\t" + flat(kLong),
                               uid.arg(32) + "\t2026-12-20\t2026-12-21\tTake the pills"}));
-        // Every line of the file within the limit, CR LF ended.
-        for (const QByteArray& line : dir.read(QStringLiteral("out.ics")).split('\n')) {
-            QVERIFY(line.size() <= 76);
-            QVERIFY(line.isEmpty() || line.endsWith('\r'));
+        QCOMPARE(contentLineFault(dir.read(QStringLiteral("out.ics"))), QString());
+    }
+
+    // Texts of every length around the folds, ending in a long unbroken run (a link), in one-,
+    // two-, three- and four-byte characters and with escaped characters, on the days the calendar
+    // shows; days beyond them are left out and counted.
+    void icalendarFoldsEveryLength() {
+        test::TempWorkDir dir;
+        test::ApcalDat journal;
+        QStringList expected;
+        const QStringList runs = {QStringLiteral("a"), QString::fromUtf8("\u00e9"),
+                                  QString::fromUtf8("\u20ac"), QString::fromUtf8("\U0001F600"),
+                                  QStringLiteral(",")};
+        int n = 0;
+        for (const QString& run : runs) {
+            for (int length = 40; length <= 160; ++length, ++n) {
+                const QString text = QStringLiteral("see https://example.org/") + run.repeated(length);
+                const QDate day = kDay.addDays(n / kScheduleSlots);
+                const int slot = n % kScheduleSlots;
+                journal.line(day, slot, text);
+                const QTime start = QTime(7, 0).addSecs(1800 * slot);
+                expected << QStringLiteral("%1-%2@quillo-planner\t%3T%4\t%3T%5\t%6")
+                                .arg(DayNumber::fromDate(day))
+                                .arg(slot)
+                                .arg(day.toString(Qt::ISODate), start.toString(QStringLiteral("HH:mm:ss")),
+                                     start.addSecs(1800).toString(QStringLiteral("HH:mm:ss")), flat(text));
+            }
         }
+        journal.line(QDate(1899, 12, 31), 0, "Before the calendar").line(QDate(2100, 1, 1), 3, "After it");
+        dir.write(QStringLiteral("apcal.dat"), journal);
+        QByteArray errors;
+        QCOMPARE(exportTo("--export-ics", QStringLiteral("out.ics"), &errors), 0);
+        QCOMPARE(errors, QByteArray("quillo: 2 appointment(s) on days outside 1900 to 2099 left out\n"));
+        QCOMPARE(contentLineFault(dir.read(QStringLiteral("out.ics"))), QString());
+        QCOMPARE(readBack("ics", dir.filePath(QStringLiteral("out.ics"))), expected);
     }
 
     void vobjectReadsTheContacts() {
@@ -124,6 +182,28 @@ private slots:
                                                       "Next contact: 2027-01-15 Renew; contract")),
                               "Acme\t;\tAcme\t\t\t\t"}));
         QVERIFY(dir.read(QStringLiteral("out.vcf")).contains("VERSION:4.0\r\n"));
+        QCOMPARE(contentLineFault(dir.read(QStringLiteral("out.vcf"))), QString());
+    }
+
+    // A card's UID is the same in every export, so address books update a card instead of adding
+    // it again: made from the names and company alone, numbered for a second contact of the same.
+    void vcardUidsStayTheSame() {
+        test::TempWorkDir dir;
+        const ContactRecord lee =
+            test::contact(QStringLiteral("Anna"), QStringLiteral("Lee"), QStringLiteral("Lee Dental Care"));
+        ContactRecord leeAgain = lee;
+        leeAgain.homePhone = QStringLiteral("555-0199"); // the other fields do not count
+        const ContactRecord acme = test::contact({}, {}, QStringLiteral("Acme"));
+        dir.write(QStringLiteral("contact.DAT"), test::contactFile({lee, acme, leeAgain, lee}));
+        QCOMPARE(exportTo("--export-vcf", QStringLiteral("out.vcf")), 0);
+        const QString prodid = QStringLiteral("\t-//Quillo Planner//Quillo Planner 2.0//EN");
+        const QString leeUid = QStringLiteral("urn:uuid:5c45cdee-5d4a-5b25-a3ea-b69ae241f081");
+        const QStringList uids = {leeUid + prodid, "urn:uuid:2f3e0e4d-66be-58bd-a4f0-327062988756" + prodid,
+                                  leeUid + "-2" + prodid, leeUid + "-3" + prodid};
+        QCOMPARE(readBack("vcf-uid", dir.filePath(QStringLiteral("out.vcf"))), uids);
+        QVERIFY(!dir.read(QStringLiteral("out.vcf")).contains("REV"));
+        QCOMPARE(exportTo("--export-vcf", QStringLiteral("again.vcf")), 0);
+        QCOMPARE(dir.read(QStringLiteral("again.vcf")), dir.read(QStringLiteral("out.vcf")));
     }
 };
 
