@@ -1,6 +1,6 @@
 // The command line as a user meets it: `quillo --agenda` as a whole process on a journal of a
-// million lines (the cache warm after the first run), and the iCalendar export of that journal,
-// with the exporting process's peak memory.
+// million lines (the cache warm after the first run), the iCalendar export of that journal, with
+// the exporting process's peak memory, and `quillo --search` beside `grep -i` on the same journal.
 
 #include "JournalFixture.h"
 
@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 using namespace quillo::bench;
@@ -42,9 +44,9 @@ struct Finished {
     long peakKilobytes = 0;
 };
 
-// Runs the program with its output thrown away and waits for it.
-Finished runQuillo(const QStringList& arguments) {
-    std::vector<QByteArray> bytes{QByteArrayLiteral(QUILLO_BIN)};
+// Runs a program with its output written to output and waits for it.
+Finished runProgram(const QByteArray& program, const QStringList& arguments, const char* output) {
+    std::vector<QByteArray> bytes{program};
     for (const QString& a : arguments)
         bytes.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
@@ -53,7 +55,7 @@ Finished runQuillo(const QStringList& arguments) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     Finished finished;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -66,6 +68,54 @@ Finished runQuillo(const QStringList& arguments) {
     }
     posix_spawn_file_actions_destroy(&actions);
     return finished;
+}
+
+// Runs the program with its output thrown away and waits for it.
+Finished runQuillo(const QStringList& arguments) {
+    return runProgram(QByteArrayLiteral(QUILLO_BIN), arguments, "/dev/null");
+}
+
+double secondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The search of the whole planner against grep -i over the journal alone, run in turns so that a
+// busy machine slows both alike. Both write their output to a file: GNU grep stops at the first
+// match when its output is /dev/null.
+void BM_SearchProcess(benchmark::State& state) {
+    const DataFolder data(int(state.range(0)));
+    const QByteArray quilloOut = QFile::encodeName(data.file(QStringLiteral("search.out")));
+    const QByteArray grepOut = QFile::encodeName(data.file(QStringLiteral("grep.out")));
+    const QStringList search = {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--search"),
+                                QStringLiteral("dentist")};
+    const QStringList grep = {QStringLiteral("-i"), QStringLiteral("dentist"), data.file(QStringLiteral("apcal.dat"))};
+    runProgram(QByteArrayLiteral("/usr/bin/grep"), grep, grepOut.constData()); // warms the cache
+    std::vector<double> ratios, greps;
+    long peak = 0;
+    for (auto _ : state) {
+        Finished finished;
+        const double searchSeconds =
+            secondsOf([&] { finished = runProgram(QByteArrayLiteral(QUILLO_BIN), search, quilloOut.constData()); });
+        const double grepSeconds =
+            secondsOf([&] { runProgram(QByteArrayLiteral("/usr/bin/grep"), grep, grepOut.constData()); });
+        if (finished.status != 0)
+            state.SkipWithError("quillo --search failed");
+        peak = std::max(peak, finished.peakKilobytes);
+        state.SetIterationTime(searchSeconds);
+        ratios.push_back(searchSeconds / grepSeconds);
+        greps.push_back(grepSeconds * 1e3);
+    }
+    state.counters["x_grep_i"] = median(ratios);
+    state.counters["grep_i_ms"] = median(greps);
+    state.counters["peak_rss_MB"] = double(peak) / 1024.0;
 }
 
 void BM_AgendaProcess(benchmark::State& state) {
@@ -100,5 +150,7 @@ void BM_ExportIcsProcess(benchmark::State& state) {
 
 BENCHMARK(BM_AgendaProcess)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportIcsProcess)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+BENCHMARK(BM_SearchProcess)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 BENCHMARK_MAIN();
