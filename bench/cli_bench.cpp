@@ -96,14 +96,15 @@ void BM_SearchProcess(benchmark::State& state) {
     const QByteArray grepOut = QFile::encodeName(data.file(QStringLiteral("grep.out")));
     const QStringList search = {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--search"),
                                 QStringLiteral("dentist")};
-    const QStringList grep = {QStringLiteral("-i"), QStringLiteral("dentist"), data.file(QStringLiteral("apcal.dat"))};
+    const QStringList grep = {QStringLiteral("-i"), QStringLiteral("dentist"),
+                              data.file(QStringLiteral("apcal.dat"))};
     runProgram(QByteArrayLiteral("/usr/bin/grep"), grep, grepOut.constData()); // warms the cache
     std::vector<double> ratios, greps;
     long peak = 0;
     for (auto _ : state) {
         Finished finished;
-        const double searchSeconds =
-            secondsOf([&] { finished = runProgram(QByteArrayLiteral(QUILLO_BIN), search, quilloOut.constData()); });
+        const double searchSeconds = secondsOf(
+            [&] { finished = runProgram(QByteArrayLiteral(QUILLO_BIN), search, quilloOut.constData()); });
         const double grepSeconds =
             secondsOf([&] { runProgram(QByteArrayLiteral("/usr/bin/grep"), grep, grepOut.constData()); });
         if (finished.status != 0)

@@ -1,14 +1,23 @@
 #include "cli/PlannerSearch.h"
 
+#include "calendar/AppointmentStore.h"
 #include "calendar/DaySlots.h"
-#include "cli/AppointmentSnapshot.h"
+#include "calendar/JournalScanner.h"
 #include "cli/OutputText.h"
 #include "cli/SlotTimeText.h"
+#include "common/DataFile.h"
 #include "common/DayNumber.h"
+#include "common/TextCodec.h"
 #include "contacts/ContactFile.h"
 #include "dayplanner/DayPlanFile.h"
 #include "notes/NotesFile.h"
 #include "projects/ProjectFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace quillo {
 
@@ -34,8 +43,13 @@ public:
     // shows) only searched.
     void offer(const QString& where, const QStringList& fields, const QString& alsoSearched = {}) {
         if (words_.matches(alsoSearched + QLatin1Char('\n') + fields.join(QLatin1Char('\n'))))
-            result.lines << QStringList{where, joined(fields)}.join(kGap).trimmed();
+            add(where, fields);
     }
+    // Fields already known to match.
+    void add(const QString& where, const QStringList& fields) {
+        result.lines << QStringList{where, joined(fields)}.join(kGap).trimmed();
+    }
+    const SearchWords& words() const { return words_; }
     void warn(const QString& fileName, const QString& error) {
         result.warnings << QStringLiteral("%1 could not be read completely (%2)").arg(fileName, error);
     }
@@ -46,23 +60,59 @@ private:
     const SearchWords& words_;
 };
 
+// One pass over the journal: the last line of a day and slot is its text, so only that line's
+// match counts, and only matching texts are kept. Labels are made for the matches alone.
 void searchAppointments(Collector& found) {
-    const AppointmentSnapshot store = AppointmentSnapshot::read();
-    if (!store.status)
-        found.warn(QStringLiteral("apcal.dat"), store.status.error);
-    // Days newest first; within a day the slots in order of the day.
-    qsizetype end = store.size();
-    while (end > 0) {
-        qsizetype begin = end - 1;
-        while (begin > 0 && store.day(begin - 1) == store.day(end - 1))
-            --begin;
-        const QString date = DayNumber::toDate(store.day(begin)).toString(Qt::ISODate);
-        for (qsizetype i = begin; i < end; ++i) {
-            const int slot = store.slot(i);
-            const QString when = slot < kScheduleSlots ? SlotTimeText::of(slot) : QStringLiteral("reminder");
-            found.offer(QStringLiteral("Appointments  %1 %2").arg(date, when), {store.text(i)});
+    QFile file;
+    QString error;
+    const QString fileName = QString::fromLatin1(AppointmentStore::kFileName);
+    const auto status = DataFile::openForReading(fileName, file, error);
+    if (status == DataFile::ReadStatus::Missing)
+        return;
+    if (status == DataFile::ReadStatus::Failed) {
+        found.warn(fileName, error);
+        return;
+    }
+    std::unordered_map<qint64, QByteArray> matching; // by day * 64 + slot
+    // The keys that ever matched, hashed into bits: most lines that do not match need not look
+    // into the map to see whether they take a match back.
+    constexpr int kBitsLog2 = 20;
+    std::vector<quint64> everMatched(size_t(1) << (kBitsLog2 - 6));
+    const auto bit = [](qint64 key) {
+        return size_t((quint64(key) * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsLog2));
+    };
+    JournalScanner scanner(file);
+    JournalLine line;
+    while (scanner.next(line)) {
+        if (line.kind != JournalLine::Kind::Record)
+            continue;
+        const qint64 key = qint64(line.day) * 64 + line.slot;
+        const size_t b = bit(key);
+        if (found.words().matchesStored(line.text)) {
+            matching[key] = line.text.toByteArray();
+            everMatched[b >> 6] |= quint64(1) << (b & 63);
+        } else if (everMatched[b >> 6] & (quint64(1) << (b & 63))) {
+            matching.erase(key);
         }
-        end = begin;
+    }
+    if (scanner.failed()) { // what was read of a journal that cannot be read to its end is not shown
+        found.warn(fileName, file.errorString());
+        return;
+    }
+    std::vector<qint64> keys;
+    keys.reserve(matching.size());
+    for (const auto& [key, text] : matching)
+        keys.push_back(key);
+    // Days newest first; within a day the slots in order of the day.
+    std::sort(keys.begin(), keys.end(), [](qint64 a, qint64 b) {
+        return (a >> 6) != (b >> 6) ? (a >> 6) > (b >> 6) : (a & 63) < (b & 63);
+    });
+    for (const qint64 key : keys) {
+        const int slot = int(key & 63);
+        const QString date = DayNumber::toDate(int(key >> 6)).toString(Qt::ISODate);
+        const QString when = slot < kScheduleSlots ? SlotTimeText::of(slot) : QStringLiteral("reminder");
+        found.add(QStringLiteral("Appointments  %1 %2").arg(date, when),
+                  {TextCodec::decodeLine(matching[key])});
     }
 }
 

@@ -173,9 +173,18 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("found");
-        const auto row = [](const char* words, const char* text, bool found) {
-            QTest::newRow(words) << QString::fromUtf8(words) << QString::fromUtf8(text) << found;
+        QTest::addColumn<QByteArray>("stored"); // the text as a journal line may hold it
+        const auto row = [](const char* words, const char* text, bool found, QByteArray stored = {}) {
+            QTest::newRow(words) << QString::fromUtf8(words) << QString::fromUtf8(text) << found
+                                 << (stored.isEmpty() ? QByteArray(text) : stored);
         };
+        row("DENTIST", "dentist at 9", true);
+        row("ann dentist", "Dentist with ANN", true);
+        row("dentist ann", "Dentist with Bob", false);
+        row("caf\u00e9", "CAFE au lait", true);
+        row("J\u00dcRGEN", "Caf\u00e9 with J\u00fcrgen", true, "Caf\xe9 with J\xfcrgen"); // Windows-1252
+        row("\u0436", "zh and cafe", false); // a word beyond ASCII is in no ASCII text
+        row("\u0416\u0423\u041a", "\u0436\u0443\u043a", true);
         row("cafe", "Caf\u00e9 with J\u00fcrgen", true);
         row("MULLER", "Herr M\u00fcller", true);
         row("strasse", "Hauptstra\u00dfe 5", true);
@@ -195,7 +204,29 @@ private slots:
         QFETCH(QString, words);
         QFETCH(QString, text);
         QFETCH(bool, found);
-        QCOMPARE(SearchWords({words}).matches(text), found);
+        QFETCH(QByteArray, stored);
+        const SearchWords search({words});
+        QCOMPARE(search.matches(text), found);
+        QCOMPARE(search.matchesStored(stored), found);
+        QCOMPARE(search.matchesStored(stored), found); // remembered, the same
+    }
+
+    // The last line of a day and slot is its text, whether or not an earlier one matched.
+    void searchTakesTheLastTextOfASlot() {
+        test::TempWorkDir dir;
+        dir.write(QStringLiteral("apcal.dat"), test::ApcalDat()
+                                                   .line(kToday, 3, "Dentist")
+                                                   .line(kToday, 3, "Gym") // no longer the dentist
+                                                   .line(kToday, 4, "Gym")
+                                                   .line(kToday, 4, "Dentist") // now the dentist
+                                                   .line(kToday, 5, "Dentist")
+                                                   .line(kToday, 5, "DENTIST, moved")
+                                                   .line(kToday, 6, "Dentist")
+                                                   .raw("not a line\r\n")
+                                                   .line(kToday, 6, " "));
+        QCOMPARE(run({QStringLiteral("--search"), QStringLiteral("dentist")}).out,
+                 QStringList({"Appointments  2026-12-20 9:00 AM  Dentist",
+                              "Appointments  2026-12-20 9:30 AM  DENTIST, moved"}));
     }
 
     void searchWithoutFilesFindsNothing() {
