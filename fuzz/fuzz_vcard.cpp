@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data),
                      qsizetype(std::min<size_t>(size, ContactRecord::kSize)));
     bytes = bytes.leftJustified(ContactRecord::kSize, ' ');
-    const QByteArray card = quillo::VCardWriter::card(ContactRecord::fromBytes(bytes));
+    const ContactRecord record = ContactRecord::fromBytes(bytes);
+    const QByteArray card = quillo::VCardWriter::card(record, quillo::VCardWriter::uids({record}).first());
     if (!card.startsWith("BEGIN:VCARD\r\nVERSION:4.0\r\n") || !card.endsWith("END:VCARD\r\n"))
         std::abort();
     if (!quillo::TextCodec::isValidUtf8(card))
