@@ -60,6 +60,75 @@ private:
     const SearchWords& words_;
 };
 
+// The matching texts of a journal's days and slots while it is read: a later line of a day and
+// slot replaces or drops the text. The texts share one buffer, made anew without the replaced
+// ones whenever those are most of it.
+class MatchingTexts {
+public:
+    struct Span {
+        qsizetype offset = 0;
+        qsizetype length = 0;
+    };
+
+    void keep(qint64 key, QByteArrayView text) {
+        Span& span = spans_[key];
+        live_ += text.size() - span.length;
+        span = {texts_.size(), text.size()};
+        texts_.append(text);
+        const size_t b = bit(key);
+        everKept_[b >> 6] |= quint64(1) << (b & 63);
+        if (texts_.size() > 2 * live_ + kSlack)
+            compact();
+    }
+    void drop(qint64 key) {
+        // Most lines that do not match are of a day and slot that never did: the bits tell
+        // without a look into the map.
+        const size_t b = bit(key);
+        if (!(everKept_[b >> 6] & (quint64(1) << (b & 63))))
+            return;
+        if (const auto found = spans_.find(key); found != spans_.end()) {
+            live_ -= found->second.length;
+            spans_.erase(found);
+        }
+    }
+    // By day newest first, within a day by slot.
+    std::vector<std::pair<qint64, Span>> sorted() const {
+        std::vector<std::pair<qint64, Span>> all(spans_.begin(), spans_.end());
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+            return (a.first >> 6) != (b.first >> 6) ? (a.first >> 6) > (b.first >> 6)
+                                                    : (a.first & 63) < (b.first & 63);
+        });
+        return all;
+    }
+    QByteArrayView text(const Span& span) const {
+        return QByteArrayView(texts_).sliced(span.offset, span.length);
+    }
+
+private:
+    static constexpr qsizetype kSlack = 1 << 20;
+    static constexpr int kBitsLog2 = 20;
+
+    static size_t bit(qint64 key) {
+        return size_t((quint64(key) * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsLog2));
+    }
+
+    void compact() {
+        QByteArray kept;
+        kept.reserve(live_ + kSlack);
+        for (auto& [key, span] : spans_) {
+            const qsizetype offset = kept.size();
+            kept.append(text(span));
+            span.offset = offset;
+        }
+        texts_ = std::move(kept);
+    }
+
+    std::unordered_map<qint64, Span> spans_; // by day * 64 + slot
+    QByteArray texts_;
+    qsizetype live_ = 0;
+    std::vector<quint64> everKept_ = std::vector<quint64>(size_t(1) << (kBitsLog2 - 6));
+};
+
 // One pass over the journal: the last line of a day and slot is its text, so only that line's
 // match counts, and only matching texts are kept. Labels are made for the matches alone.
 void searchAppointments(Collector& found) {
@@ -73,46 +142,28 @@ void searchAppointments(Collector& found) {
         found.warn(fileName, error);
         return;
     }
-    std::unordered_map<qint64, QByteArray> matching; // by day * 64 + slot
-    // The keys that ever matched, hashed into bits: most lines that do not match need not look
-    // into the map to see whether they take a match back.
-    constexpr int kBitsLog2 = 20;
-    std::vector<quint64> everMatched(size_t(1) << (kBitsLog2 - 6));
-    const auto bit = [](qint64 key) {
-        return size_t((quint64(key) * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsLog2));
-    };
+    MatchingTexts matching;
     JournalScanner scanner(file);
     JournalLine line;
     while (scanner.next(line)) {
         if (line.kind != JournalLine::Kind::Record)
             continue;
         const qint64 key = qint64(line.day) * 64 + line.slot;
-        const size_t b = bit(key);
-        if (found.words().matchesStored(line.text)) {
-            matching[key] = line.text.toByteArray();
-            everMatched[b >> 6] |= quint64(1) << (b & 63);
-        } else if (everMatched[b >> 6] & (quint64(1) << (b & 63))) {
-            matching.erase(key);
-        }
+        if (found.words().matchesStored(line.text))
+            matching.keep(key, line.text);
+        else
+            matching.drop(key);
     }
     if (scanner.failed()) { // what was read of a journal that cannot be read to its end is not shown
         found.warn(fileName, file.errorString());
         return;
     }
-    std::vector<qint64> keys;
-    keys.reserve(matching.size());
-    for (const auto& [key, text] : matching)
-        keys.push_back(key);
-    // Days newest first; within a day the slots in order of the day.
-    std::sort(keys.begin(), keys.end(), [](qint64 a, qint64 b) {
-        return (a >> 6) != (b >> 6) ? (a >> 6) > (b >> 6) : (a & 63) < (b & 63);
-    });
-    for (const qint64 key : keys) {
+    for (const auto& [key, span] : matching.sorted()) {
         const int slot = int(key & 63);
         const QString date = DayNumber::toDate(int(key >> 6)).toString(Qt::ISODate);
         const QString when = slot < kScheduleSlots ? SlotTimeText::of(slot) : QStringLiteral("reminder");
         found.add(QStringLiteral("Appointments  %1 %2").arg(date, when),
-                  {TextCodec::decodeLine(matching[key])});
+                  {TextCodec::decodeLine(matching.text(span))});
     }
 }
 
