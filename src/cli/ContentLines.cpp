@@ -21,14 +21,18 @@ void ContentLines::appendFolded(QByteArray& out, QByteArrayView line) {
 
 void ContentLines::appendRefolded(QByteArray& out, QByteArrayView text) {
     // Unfolded first, as a reader would: a fold may have landed between a line's CR and its LF.
-    QByteArray unfolded = text.toByteArray();
-    unfolded.replace("\r\n ", "");
+    QByteArray copy;
+    QByteArrayView unfolded = text;
+    if (text.contains(QByteArrayView("\r\n "))) {
+        copy = text.toByteArray().replace("\r\n ", "");
+        unfolded = copy;
+    }
     qsizetype start = 0;
     while (start < unfolded.size()) {
         qsizetype end = unfolded.indexOf("\r\n", start);
         if (end < 0)
             end = unfolded.size(); // a last line without its end
-        appendFolded(out, QByteArrayView(unfolded).sliced(start, end - start));
+        appendFolded(out, unfolded.sliced(start, end - start));
         start = end + 2;
     }
 }
