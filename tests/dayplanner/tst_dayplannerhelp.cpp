@@ -59,7 +59,7 @@ void tst_DayPlannerHelp::manualIsFound_data() {
     QTest::addColumn<QList<bool>>("holdsManual"); // per folder searched, in order
     QTest::addColumn<int>("found");               // index of the folder expected, -1 for none
     QTest::newRow("beside the program") << QList<bool>{true, true} << 0;
-    QTest::newRow("in the source tree") << QList<bool>{false, true} << 1;
+    QTest::newRow("in a later folder") << QList<bool>{false, true} << 1;
     QTest::newRow("nowhere") << QList<bool>{false, false} << -1;
 }
 
