@@ -86,12 +86,16 @@ void tst_DayPlannerHelp::manualIsFoundFromTheProgram_data() {
     QTest::addColumn<QString>("programDir"); // below a scratch root
     QTest::addColumn<QString>("manualDir");  // where the manual lies, empty for nowhere
     QTest::addColumn<bool>("found");
-    QTest::newRow("build folder") << "build" << "build" << true;
-    QTest::newRow("installed") << "usr/libexec/quillo-planner" << "usr/share/quillo-planner" << true;
-    QTest::newRow("installed elsewhere") << "opt/q/libexec/quillo-planner" << "opt/q/share/quillo-planner" << true;
-    QTest::newRow("only in share/doc")
-        << "usr/libexec/quillo-planner" << "usr/share/doc/quillo-planner" << false;
-    QTest::newRow("none") << "usr/libexec/quillo-planner" << "" << false;
+    QTest::newRow("build folder") << "build"
+                                  << "build" << true;
+    QTest::newRow("installed") << "usr/libexec/quillo-planner"
+                               << "usr/share/quillo-planner" << true;
+    QTest::newRow("installed elsewhere") << "opt/q/libexec/quillo-planner"
+                                         << "opt/q/share/quillo-planner" << true;
+    QTest::newRow("only in share/doc") << "usr/libexec/quillo-planner"
+                                       << "usr/share/doc/quillo-planner" << false;
+    QTest::newRow("none") << "usr/libexec/quillo-planner"
+                          << "" << false;
 }
 
 void tst_DayPlannerHelp::manualIsFoundFromTheProgram() {

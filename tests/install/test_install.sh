@@ -58,10 +58,14 @@ while IFS= read -r elf; do
 done < <(find "$root" -type f -exec sh -c 'head -c4 "$1" | grep -q ELF' _ {} \; -print)
 [ -n "$fortified" ] || fail "no binary calls a fortified function: were the build flags dropped?"
 
-# Neither the folder the package was built in nor the checkout is named by any installed file.
-for path in "$tree" "$SRC"; do
-    if held=$(grep -rlF -- "$path" "$root"); then fail "these files hold the build path $path: $held"; fi
-done
+# Neither the folder the package was built in nor the checkout is named by any installed file, in
+# 8-bit text or in the UTF-16 of a Qt string literal.
+while IFS= read -r f; do
+    for path in "$tree" "$SRC"; do
+        # grep reads to the end, so that strings never meets a closed pipe (pipefail).
+        { strings -a "$f"; strings -a -el "$f"; } | grep -F -- "$path" >/dev/null && fail "$f holds the build path $path"
+    done
+done < <(find "$root" -type f)
 
 desktop=$root/usr/share/applications/org.quilloplanner.QuilloPlanner.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
