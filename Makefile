@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's two commands: `make run` and `make test`. `make` alone builds into build/.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
@@ -33,9 +34,10 @@ run: setup build
 install: build
 	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# A Debian package in build/ (quillo-planner_VERSION_ARCH.deb) for `apt install ./file.deb`.
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The Debian package of debian/, built by dpkg-buildpackage from a copy of the tracked files, moved
+# to build/ (quillo-planner_VERSION_ARCH.deb, for `apt install ./build/file.deb`).
+package: setup
+	bash scripts/package.sh $(BUILD_DIR) $(JOBS)
 
 test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

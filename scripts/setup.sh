@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
     libical-dev python3-icalendar python3-vobject
     cups cups-bsd cups-filters desktop-file-utils appstream dpkg-dev
+    debhelper lintian devscripts
     at-spi2-core python3-pyatspi dbus-daemon
 )
 

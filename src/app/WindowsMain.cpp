@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUILLO"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(QUILLO_APP_ID)); // docks match the window to its entry
 
     quillo::QtPlatform platform;
     platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),

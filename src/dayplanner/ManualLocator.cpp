@@ -9,11 +9,13 @@ namespace quillo {
 const QString ManualLocator::kFileName = QStringLiteral("manual.html");
 
 QString ManualLocator::path() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    // Installed, the windows program lives in libexec/quillo-planner/.
-    return path({programDir, programDir + QStringLiteral("/../" QUILLO_INSTALLED_DOCS_DIR),
-                 programDir + QStringLiteral("/../../" QUILLO_INSTALLED_DOCS_DIR),
-                 QStringLiteral(QUILLO_DOCS_DIR)});
+    return path(folders(QCoreApplication::applicationDirPath()));
+}
+
+QStringList ManualLocator::folders(const QString& programDir) {
+    // The build copies the manual beside the programs; an installation keeps it in its data folder,
+    // which the build gives relative to the windows program's installed folder.
+    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/" QUILLO_MANUAL_FROM_PROGRAM))};
 }
 
 QString ManualLocator::path(const QStringList& folders) {

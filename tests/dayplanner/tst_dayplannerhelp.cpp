@@ -21,6 +21,8 @@ private slots:
     void textsAreParagraphs();
     void manualIsFound_data();
     void manualIsFound();
+    void manualIsFoundFromTheProgram_data();
+    void manualIsFoundFromTheProgram();
     void shippedManualIsFound();
 };
 
@@ -57,7 +59,7 @@ void tst_DayPlannerHelp::manualIsFound_data() {
     QTest::addColumn<QList<bool>>("holdsManual"); // per folder searched, in order
     QTest::addColumn<int>("found");               // index of the folder expected, -1 for none
     QTest::newRow("beside the program") << QList<bool>{true, true} << 0;
-    QTest::newRow("in the source tree") << QList<bool>{false, true} << 1;
+    QTest::newRow("in a later folder") << QList<bool>{false, true} << 1;
     QTest::newRow("nowhere") << QList<bool>{false, false} << -1;
 }
 
@@ -80,8 +82,42 @@ void tst_DayPlannerHelp::manualIsFound() {
     qDeleteAll(dirs);
 }
 
+void tst_DayPlannerHelp::manualIsFoundFromTheProgram_data() {
+    QTest::addColumn<QString>("programDir"); // below a scratch root
+    QTest::addColumn<QString>("manualDir");  // where the manual lies, empty for nowhere
+    QTest::addColumn<bool>("found");
+    QTest::newRow("build folder") << "build"
+                                  << "build" << true;
+    QTest::newRow("installed") << "usr/libexec/quillo-planner"
+                               << "usr/share/quillo-planner" << true;
+    QTest::newRow("installed elsewhere") << "opt/q/libexec/quillo-planner"
+                                         << "opt/q/share/quillo-planner" << true;
+    QTest::newRow("only in share/doc") << "usr/libexec/quillo-planner"
+                                       << "usr/share/doc/quillo-planner" << false;
+    QTest::newRow("none") << "usr/libexec/quillo-planner"
+                          << "" << false;
+}
+
+void tst_DayPlannerHelp::manualIsFoundFromTheProgram() {
+    QFETCH(QString, programDir);
+    QFETCH(QString, manualDir);
+    QFETCH(bool, found);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(programDir));
+    QString manualPath;
+    if (!manualDir.isEmpty()) {
+        QVERIFY(QDir(root.path()).mkpath(manualDir));
+        manualPath = QDir(root.filePath(manualDir)).filePath(QStringLiteral("manual.html"));
+        QFile manual(manualPath);
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(ManualLocator::path(ManualLocator::folders(root.filePath(programDir))),
+             found ? manualPath : QString());
+}
+
 void tst_DayPlannerHelp::shippedManualIsFound() {
-    QFile manual(ManualLocator::path());
+    // The windows program of this build folder finds the manual the build put beside it.
+    QFile manual(ManualLocator::path(ManualLocator::folders(QStringLiteral(QUILLO_WINDOWS_PROGRAM_DIR))));
     QVERIFY2(manual.open(QIODevice::ReadOnly), qPrintable(manual.fileName()));
     QVERIFY(manual.readAll().contains("<title>Quillo Planner"));
 }
