@@ -10,9 +10,7 @@ if ! command -v dbus-run-session >/dev/null || ! /usr/bin/python3 -c 'import pya
 fi
 # A session bus of the test's own, so that tests running side by side never share an accessibility
 # bus; the accessibility bus is started on it when first asked for, and both end with the test.
-if [ -z "${QUILLO_OWN_SESSION_BUS:-}" ]; then
-    QUILLO_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own_bus.sh"
 source "$(dirname "$0")/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 
