@@ -124,11 +124,12 @@ void BM_LoadDay(benchmark::State& state) {
     loadDay(state, Workspace(int(state.range(0))));
 }
 
-// The same load on the SSE2 path, which processors without AVX2 take.
-void BM_LoadDaySse2(benchmark::State& state) {
-    JournalScanner::useVectors(JournalScanner::Vectors::Sse2);
-    loadDay(state, Workspace(int(state.range(0))));
-    JournalScanner::useVectors(JournalScanner::best());
+// The same load with another kernel: SSE2, which processors without AVX2 take, and the byte by
+// byte one of other processors.
+void BM_LoadDayOnKernel(benchmark::State& state) {
+    JournalScanner::useKernel(JournalScanner::Kernel(state.range(0)));
+    loadDay(state, Workspace(1'000'000));
+    JournalScanner::useKernel(JournalScanner::best());
 }
 
 // The same load on the journal laid out otherwise; the rate must stay.
@@ -215,7 +216,11 @@ BENCHMARK(BM_ReadFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_NewlineCountFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadDay)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 1 out of order, 2 long lines, 3 bare line feeds.
-BENCHMARK(BM_LoadDaySse2)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadDayOnKernel)
+    ->Arg(int(JournalScanner::Kernel::Sse2))
+    ->Arg(int(JournalScanner::Kernel::Scalar))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_LoadDayShaped)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadForPrinting7Days)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDay)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -3,6 +3,7 @@
 // in order, moves every unreadable line as it stood, and leaves nothing for a second purge to do.
 #include "FuzzWorkDir.h"
 #include "calendar/AppointmentStore.h"
+#include "calendar/JournalScanner.h"
 #include "common/TextCodec.h"
 
 #include <QFile>
@@ -102,12 +103,11 @@ void expectDay(const std::vector<RefLine>& lines, int day, const SlotTexts& text
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzWorkDir::instance();
+namespace {
+
+void checkJournal(const QByteArray& bytes, const std::vector<RefLine>& lines) {
     QFile::remove(QString::fromLatin1(AppointmentStore::kRejectedFileName));
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     FuzzWorkDir::write(QString::fromLatin1(AppointmentStore::kFileName), bytes);
-    const std::vector<RefLine> lines = referenceRead(bytes);
 
     std::set<int> days{7};
     qint64 malformed = 0;
@@ -146,5 +146,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expect(again.result.ok && again.malformedLines == 0 && again.droppedLines == 0);
     expect(FuzzWorkDir::read(QString::fromLatin1(AppointmentStore::kFileName)) == kept);
     expect(FuzzWorkDir::read(rejectedName) == rejected);
+}
+
+} // namespace
+
+// Each input on every kernel the scan has here.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzWorkDir::instance();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::vector<RefLine> lines = referenceRead(bytes);
+    for (const JournalScanner::Kernel kernel : JournalScanner::kernels()) {
+        JournalScanner::useKernel(kernel);
+        checkJournal(bytes, lines);
+    }
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/JournalBounds.h"
+
 #include <QString>
 
 #include <array>
@@ -7,7 +9,7 @@
 namespace quillo {
 
 // The numbered text lines of a day in the appointment store and the Day Planner's view of them.
-constexpr int kSlotCount = 34;     // slots of a day: 0-29 half-hours from 7:00 AM, 30-33 reminders
+// kSlotCount, the slots of a day, comes with the journal's bounds.
 constexpr int kScheduleSlots = 30; // the half-hour slots
 constexpr int kScheduleRows = 18;  // rows the Day Planner shows at a time
 constexpr int kMaxTopSlot = kScheduleSlots - kScheduleRows;

@@ -3,6 +3,7 @@
 // The block loop of JournalBlockState, compiled once per instruction set: each including file gives
 // the masks of 64 bytes in its own instructions. Everything here has internal linkage.
 #include "calendar/JournalBlockState.h"
+#include "calendar/JournalBounds.h"
 
 #include <cstdint>
 
@@ -11,42 +12,58 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// Bit i stands for byte i of the block.
-struct BlockMasks {
-    u64 lineFeeds, quotes, digits;
-    // Where a record's day or text may soundly end: a quote followed by LF or CR LF; a comma, then a
-    // slot (one digit, or two that make at most 33), a comma and a quote, unless the digits before
-    // the comma may be a wanted day's. A day's end is no quote and a closing quote no comma, so one
-    // mask serves both.
-    u64 soundEnds;
-};
-
 // Bytes a block's masks look at past its end.
 constexpr std::int64_t kLookAhead = 4;
 
-// The same masks byte by byte, for the first and the last block of a run: n bytes from p, of which
-// the `before` bytes before p belong to the run too; the bytes past n are no line's.
-inline BlockMasks scalarMasks(const char* p, std::int64_t n, std::int64_t before,
-                              const JournalBlockState& s) {
+// A slot is one digit or two; the largest slot's digits.
+static_assert(kSlotCount > 10 && kSlotCount <= 100);
+constexpr int kLastSlot = kSlotCount - 1;
+static_assert(kMaxDayDigits < 64);
+
+// How a scan tells the wanted days: by their key digits, or not at all (every line or none of them).
+enum class Keys { Compared, NoneWanted, AllWanted };
+
+// Calls f.template operator()<kKeys>() with the keys the state's wanted days are told by.
+template <typename F> inline __attribute__((always_inline)) auto withKeys(const JournalBlockState& s, F&& f) {
+    if (s.everyLine)
+        return f.template operator()<Keys::NoneWanted>();
+    if (s.keyAny)
+        return f.template operator()<Keys::AllWanted>();
+    return f.template operator()<Keys::Compared>();
+}
+
+// The masks byte by byte: of the bytes i from 0 to n - 1, where at(i) gives byte i (and the bytes
+// around the block the masks look at).
+template <Keys kKeys, typename At>
+inline __attribute__((always_inline)) BlockMasks bytewiseMasks(std::int64_t n, At&& at,
+                                                               const JournalBlockState& s) {
     BlockMasks m{};
-    const auto at = [&](std::int64_t i) { return i < n && i >= -before ? p[i] : '\0'; };
     const auto digit = [](char c) { return unsigned(static_cast<unsigned char>(c)) - '0'; };
-    for (std::int64_t i = 0; i < n && i < 64; ++i) {
+    for (std::int64_t i = 0; i < n; ++i) {
         const u64 bit = u64(1) << i;
-        const char c = p[i];
+        const char c = at(i);
         m.lineFeeds |= c == '\n' ? bit : 0;
         m.quotes |= c == '"' ? bit : 0;
         m.digits |= digit(c) < 10 ? bit : 0;
         const bool lineEnd = at(i + 1) == '\n' || (at(i + 1) == '\r' && at(i + 2) == '\n');
         const unsigned tens = digit(at(i + 1)), ones = digit(at(i + 2));
         const bool oneDigit = tens < 10 && at(i + 2) == ',' && at(i + 3) == '"';
-        const bool twoDigits =
-            tens < 10 && ones < 10 && tens * 10 + ones <= 33 && at(i + 3) == ',' && at(i + 4) == '"';
-        const bool key = !s.everyLine && (s.keyAny || (at(i - s.keyPlace - 1) == s.keyDigit[0] &&
-                                                       at(i - s.keyPlace - 2) == s.keyDigit[1]));
+        const bool twoDigits = tens < 10 && ones < 10 && tens * 10 + ones <= unsigned(kLastSlot) &&
+                               at(i + 3) == ',' && at(i + 4) == '"';
+        bool key = kKeys == Keys::AllWanted;
+        if constexpr (kKeys == Keys::Compared)
+            key = at(i - s.keyPlace - 1) == s.keyDigit[0] && at(i - s.keyPlace - 2) == s.keyDigit[1];
         m.soundEnds |= (c == '"' && lineEnd) || (c == ',' && (oneDigit || twoDigits) && !key) ? bit : 0;
     }
     return m;
+}
+
+// The same masks for the first and the last block of a run: n bytes from p, of which the `before`
+// bytes before p belong to the run too; the bytes past n are no line's.
+inline BlockMasks scalarMasks(const char* p, std::int64_t n, std::int64_t before,
+                              const JournalBlockState& s) {
+    const auto at = [&](std::int64_t i) { return i < n && i >= -before ? p[i] : '\0'; };
+    return withKeys(s, [&]<Keys kKeys>() { return bytewiseMasks<kKeys>(n < 64 ? n : 64, at, s); });
 }
 
 inline u64 shiftIn(u64 now, u64 before, int by) {
@@ -64,9 +81,6 @@ inline u64 prefixXorByShifts(u64 x) {
     return x;
 }
 
-// How a scan tells the wanted days: by their key digits, or not at all (every line or none of them).
-enum class Keys { Compared, NoneWanted, AllWanted };
-
 // The masks of 64 bytes, V::kWidth bytes per compare. V gives the vector operations of one
 // instruction set: load, splat, equal, and, or, and-not, add, sub, unsigned minimum, signed greater,
 // bits (the top bit of each byte), prefixXor, and where kLooksUp says so a 16-byte table look-up.
@@ -75,13 +89,23 @@ template <typename V> struct VectorMasks {
     static inline __attribute__((always_inline)) BlockMasks of(const char* p, const JournalBlockState& s) {
         using R = typename V::Register;
         const R lineFeed = V::splat('\n'), cr = V::splat('\r'), quote = V::splat('"'), comma = V::splat(','),
-                zero = V::splat('0'), three = V::splat(3), four = V::splat(4), nine = V::splat(9),
+                zero = V::splat('0'), lastTens = V::splat(kLastSlot / 10),
+                pastLastOnes = V::splat(kLastSlot % 10 + 1), nine = V::splat(9),
                 digitBias = V::splat(char(0x80 - '0')), belowDigits = V::splat(char(-118)),
                 key0 = V::splat(s.keyDigit[0]), key1 = V::splat(s.keyDigit[1]);
         // By a tens digit's low four bits: what a ones digit plus digitBias must stay below (as a
-        // signed byte) for a slot of at most 33; nothing is below -128, for tens of 4 and more.
-        alignas(16) static constexpr char kOnesBelow[16] = {-118, -118, -118, -124, -128, -128, -128, -128,
-                                                            -128, -128, -128, -128, -128, -128, -128, -128};
+        // signed byte) for a slot below kSlotCount; nothing is below -128, for tens past the last.
+        struct Table {
+            alignas(16) char bytes[16];
+        };
+        static constexpr Table kOnesBelow = [] {
+            Table table{};
+            for (int tens = 0; tens < 16; ++tens) {
+                const int ones = kSlotCount - 10 * tens;
+                table.bytes[tens] = char(-128 + (ones < 0 ? 0 : ones > 10 ? 10 : ones));
+            }
+            return table;
+        }();
         const std::int64_t keyAt = -s.keyPlace - 1;
         BlockMasks m{};
 #pragma GCC unroll 4 // the halves' masks then join without shifts by a variable
@@ -93,17 +117,19 @@ template <typename V> struct VectorMasks {
             const R lineEnd =
                 V::bitOr(V::equal(x1, lineFeed), V::bitAnd(V::equal(x1, cr), V::equal(x2, lineFeed)));
             const R oneDigit = V::bitAnd(V::equal(x2, comma), V::equal(x3, quote));
-            // The ones that may follow the tens digit (which the head checks): 0 to 29, or 30 to 33.
-            R upTo33;
+            // The ones that may follow the tens digit (which the head checks): any below the last
+            // slot's tens, up to the last slot's ones after its tens.
+            R aSlot;
             if constexpr (V::kLooksUp) {
-                upTo33 = V::greater(V::lookUp(V::table(kOnesBelow), x1), V::add(x2, digitBias));
+                aSlot = V::greater(V::lookUp(V::table(kOnesBelow.bytes), x1), V::add(x2, digitBias));
             } else {
                 const R tens = V::sub(x1, zero), ones = V::sub(x2, zero);
-                upTo33 = V::bitAnd(V::equal(V::min(ones, nine), ones),
-                                   V::bitOr(V::greater(three, tens),
-                                            V::bitAnd(V::equal(tens, three), V::greater(four, ones))));
+                aSlot =
+                    V::bitAnd(V::equal(V::min(ones, nine), ones),
+                              V::bitOr(V::greater(lastTens, tens),
+                                       V::bitAnd(V::equal(tens, lastTens), V::greater(pastLastOnes, ones))));
             }
-            const R twoDigits = V::bitAnd(upTo33, V::bitAnd(V::equal(x3, comma), V::equal(x4, quote)));
+            const R twoDigits = V::bitAnd(aSlot, V::bitAnd(V::equal(x3, comma), V::equal(x4, quote)));
             const R tensDigit = V::greater(belowDigits, V::add(x1, digitBias));
             const R head =
                 V::bitAnd(V::bitAnd(V::equal(x0, comma), tensDigit), V::bitOr(oneDigit, twoDigits));
@@ -153,7 +179,7 @@ inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarr
     // From the first line feed in a text on, the quote parity says nothing of the lines.
     const u64 fromTextLineFeed = u64(0) - (lineFeedsInText & (u64(0) - lineFeedsInText));
     const u64 flags = (starts & ~d) | ((dayEnds | closers) & ~m.soundEnds) |
-                      (shiftIn(starts, c.starts, 9) & dayDigits) | fromTextLineFeed;
+                      (shiftIn(starts, c.starts, kMaxDayDigits) & dayDigits) | fromTextLineFeed;
     // The parity starts again at the last line feed.
     u64 sinceLastLine = quoted;
     if (__builtin_expect(lineFeedsInText != 0, 0))
@@ -275,13 +301,21 @@ template <typename Masks, Keys kKeys> inline void scanRunWith(JournalBlockState&
 }
 
 template <typename Masks> inline void scanRun(JournalBlockState& s) {
-    if (s.everyLine)
-        scanRunWith<Masks, Keys::NoneWanted>(s);
-    else if (s.keyAny)
-        scanRunWith<Masks, Keys::AllWanted>(s);
-    else
-        scanRunWith<Masks, Keys::Compared>(s);
+    withKeys(s, [&]<Keys kKeys>() { scanRunWith<Masks, kKeys>(s); });
 }
+
+template <typename Masks> inline BlockMasks masksOf(const char* p, const JournalBlockState& s) {
+    return withKeys(s, [&]<Keys kKeys>() { return Masks::template of<kKeys>(p, s); });
+}
+
+// The masks of whole blocks byte by byte, for processors without vector instructions of ours.
+struct ScalarMasks {
+    template <Keys kKeys> static inline BlockMasks of(const char* p, const JournalBlockState& s) {
+        return bytewiseMasks<kKeys>(
+            64, [p](std::int64_t i) { return p[i]; }, s);
+    }
+    static u64 prefixXor(u64 x) { return prefixXorByShifts(x); }
+};
 
 } // namespace
 } // namespace quillo

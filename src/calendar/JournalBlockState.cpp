@@ -2,35 +2,9 @@
 
 #include "calendar/JournalBlockLoop.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 
 namespace quillo {
-
-namespace {
-
-// SSE2, which every x86-64 processor has.
-struct Sse2 {
-    using Register = __m128i;
-    static constexpr int kWidth = 16;
-    static Register load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-    static Register splat(char c) { return _mm_set1_epi8(c); }
-    static constexpr bool kLooksUp = false; // a table look-up needs SSSE3
-    static Register equal(Register a, Register b) { return _mm_cmpeq_epi8(a, b); }
-    static Register bitAnd(Register a, Register b) { return _mm_and_si128(a, b); }
-    static Register bitOr(Register a, Register b) { return _mm_or_si128(a, b); }
-    static Register add(Register a, Register b) { return _mm_add_epi8(a, b); }
-    static Register sub(Register a, Register b) { return _mm_sub_epi8(a, b); }
-    // ~a & b
-    static Register andNot(Register a, Register b) { return _mm_andnot_si128(a, b); }
-    static Register greater(Register a, Register b) { return _mm_cmpgt_epi8(a, b); }
-    static Register min(Register a, Register b) { return _mm_min_epu8(a, b); }
-    static unsigned bits(Register a) { return unsigned(_mm_movemask_epi8(a)); }
-    static u64 prefixXor(u64 x) { return prefixXorByShifts(x); }
-};
-
-} // namespace
 
 void JournalBlockState::startRun(const char* data, std::int64_t length) {
     base = data;
@@ -46,7 +20,7 @@ void JournalBlockState::wantDays(int first, int count) {
     everyLine = false;
     keyAny = true;
     const long long low = std::max(first, 0);
-    const long long high = std::min<long long>(static_cast<long long>(first) + count - 1, 999'999'999);
+    const long long high = std::min<long long>(static_cast<long long>(first) + count - 1, kMaxDay);
     if (count <= 0 || high < low) {
         keyAny = false; // digits no day has
         keyDigit[0] = keyDigit[1] = 'x';
@@ -79,8 +53,42 @@ void JournalBlockState::wantDays(int first, int count) {
     }
 }
 
-void JournalBlockState::scanSse2(JournalBlockState& state) {
-    scanRun<VectorMasks<Sse2>>(state);
+JournalBlockState::Scan JournalBlockState::scanWith(JournalKernel kernel) {
+    switch (kernel) {
+#if QUILLO_X86_KERNELS
+    case JournalKernel::Sse2:
+        return &scanSse2;
+    case JournalKernel::Avx2:
+        return &scanAvx2;
+#endif
+    default:
+        return &scanScalar;
+    }
+}
+
+BlockMasks JournalBlockState::masksWith(JournalKernel kernel, const char* p) const {
+    switch (kernel) {
+#if QUILLO_X86_KERNELS
+    case JournalKernel::Sse2:
+        return masksSse2(p, *this);
+    case JournalKernel::Avx2:
+        return masksAvx2(p, *this);
+#endif
+    default:
+        return masksScalar(p, *this);
+    }
+}
+
+BlockMasks JournalBlockState::edgeMasks(const char* p, std::int64_t n, std::int64_t before) const {
+    return scalarMasks(p, n, before, *this);
+}
+
+void JournalBlockState::scanScalar(JournalBlockState& state) {
+    scanRun<ScalarMasks>(state);
+}
+
+BlockMasks JournalBlockState::masksScalar(const char* p, const JournalBlockState& state) {
+    return masksOf<ScalarMasks>(p, state);
 }
 
 } // namespace quillo

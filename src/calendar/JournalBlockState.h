@@ -4,7 +4,28 @@
 // library may be emitted there (the linker could keep that copy for processors without AVX2).
 #include <cstdint>
 
+// The SSE2 and AVX2 kernels exist on x86 only; every other processor takes the portable one.
+#if defined(__x86_64__) || (defined(__i386__) && defined(__SSE2__))
+#define QUILLO_X86_KERNELS 1
+#else
+#define QUILLO_X86_KERNELS 0
+#endif
+
 namespace quillo {
+
+// The ways of computing a block's masks: byte by byte anywhere, and with the vector instructions
+// of x86 where the build and the processor have them.
+enum class JournalKernel { Scalar, Sse2, Avx2 };
+
+// The masks of a block of 64 bytes; bit i stands for byte i.
+struct BlockMasks {
+    std::uint64_t lineFeeds, quotes, digits;
+    // Where a record's day or text may soundly end: a quote followed by LF or CR LF; a comma, then a
+    // slot (one digit, or two below kSlotCount), a comma and a quote, unless the digits before the
+    // comma may be a wanted day's. A day's end is no quote and a closing quote no comma, so one
+    // mask serves both.
+    std::uint64_t soundEnds;
+};
 
 // The journal scan over a run of whole lines, 64 bytes at a time. Each block is classified with bit
 // masks (line feed, quote, digit, a quote that ends its line, and what must follow a day: a comma, a
@@ -54,9 +75,27 @@ struct JournalBlockState {
     // Sets the wanted days to [first, first + count).
     void wantDays(int first, int count);
 
-    // Scans from pos until the found lines nearly fill `lines`, or to the end of the run.
+    // Scans from pos until the found lines nearly fill `lines`, or to the end of the run, with the
+    // kernel given (one this build has; AVX2 only where the processor has AVX2, PCLMUL and BMI2).
+    using Scan = void (*)(JournalBlockState& state);
+    static Scan scanWith(JournalKernel kernel);
+
+    // For testing the kernels against each other: the masks a kernel gives the 64 bytes at p (and
+    // the few it looks at around them), with this state's wanted days; and the masks the scan
+    // gives the first and the last block of a run, of which only the n bytes from p and the
+    // `before` bytes before p are the run's.
+    BlockMasks masksWith(JournalKernel kernel, const char* p) const;
+    BlockMasks edgeMasks(const char* p, std::int64_t n, std::int64_t before) const;
+
+private:
+    static void scanScalar(JournalBlockState& state);
+    static BlockMasks masksScalar(const char* p, const JournalBlockState& state);
+#if QUILLO_X86_KERNELS
     static void scanSse2(JournalBlockState& state);
-    static void scanAvx2(JournalBlockState& state); // only where the processor has AVX2, PCLMUL and BMI2
+    static BlockMasks masksSse2(const char* p, const JournalBlockState& state);
+    static void scanAvx2(JournalBlockState& state);
+    static BlockMasks masksAvx2(const char* p, const JournalBlockState& state);
+#endif
 };
 
 } // namespace quillo

@@ -1,6 +1,10 @@
-// Compiled with AVX2, PCLMUL, BMI and BMI2 enabled: nothing outside this file's own code may be used here.
-#include "calendar/JournalBlockLoop.h"
+// Compiled with AVX2, PCLMUL, BMI and BMI2 enabled: nothing outside this file's own code may be used
+// here. On processors other than x86 the file is empty.
 #include "calendar/JournalBlockState.h"
+
+#if QUILLO_X86_KERNELS
+
+#include "calendar/JournalBlockLoop.h"
 
 #include <immintrin.h>
 
@@ -42,4 +46,10 @@ void JournalBlockState::scanAvx2(JournalBlockState& state) {
     scanRun<VectorMasks<Avx2>>(state);
 }
 
+BlockMasks JournalBlockState::masksAvx2(const char* p, const JournalBlockState& state) {
+    return masksOf<VectorMasks<Avx2>>(p, state);
+}
+
 } // namespace quillo
+
+#endif

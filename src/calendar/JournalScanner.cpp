@@ -31,10 +31,11 @@ int quotesIn(const char* start, const char* end) {
     return count;
 }
 
-JournalScanner::Vectors chosenVectors = JournalScanner::best();
+JournalScanner::Kernel chosenKernel = JournalScanner::best();
 
-// The day of a line the masks vouched for (`day,slot,"text"`, a day of at most nine digits, a slot
-// of one or two digits below 34) when it is in the written form, without leading zeros; -1 when not.
+// The day of a line the masks vouched for (`day,slot,"text"`, a day of at most kMaxDayDigits
+// digits, a slot of one or two digits below kSlotCount) when it is in the written form, without leading
+// zeros; -1 when not.
 int writtenDay(const char* start) {
     const char* comma = start;
     int day = 0;
@@ -52,12 +53,12 @@ void readLineInFull(const char* const start, const char* end, int quotes, Journa
         while (p < end && isBlank(*p))
             ++p;
     };
-    // Decimal digits and the comma after them; nine digits at most, so no value overflows.
+    // Decimal digits and the comma after them; kMaxDayDigits at most, so no value overflows.
     const auto numberField = [&](int& field) {
         skipBlanks();
         const char* const digits = p;
         int value = 0;
-        while (p < end && isDigit(*p) && p - digits < 9)
+        while (p < end && isDigit(*p) && p - digits < kMaxDayDigits)
             value = value * 10 + (*p++ - '0');
         field = value;
         if (p == digits || (p < end && isDigit(*p)))
@@ -100,7 +101,7 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
     // The form every writer produces, `46376,4,"Dentist"`, with few branches.
     const char* p = start;
     int day = 0;
-    while (p < end && isDigit(*p) && p - start < 9)
+    while (p < end && isDigit(*p) && p - start < kMaxDayDigits)
         day = day * 10 + (*p++ - '0');
     if (p > start && end - p >= 5 && p[0] == ',' && isDigit(p[1])) {
         const bool twoDigits = isDigit(p[2]);
@@ -119,8 +120,7 @@ Q_ALWAYS_INLINE void readLine(const char* const start, const char* end, int quot
 } // namespace
 
 JournalScanner::JournalScanner(QIODevice& file)
-    : reader_(file),
-      scan_(chosenVectors == Vectors::Avx2 ? &JournalBlockState::scanAvx2 : &JournalBlockState::scanSse2) {
+    : reader_(file), scan_(JournalBlockState::scanWith(chosenKernel)) {
     blocks_.maxLine = reader_.maxLine();
 }
 
@@ -128,16 +128,26 @@ void JournalScanner::onlyDays(int first, int count) {
     blocks_.wantDays(first, count);
 }
 
-JournalScanner::Vectors JournalScanner::best() {
-    __builtin_cpu_init(); // also called before main(), by chosenVectors
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
-                   __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
-               ? Vectors::Avx2
-               : Vectors::Sse2;
+std::vector<JournalScanner::Kernel> JournalScanner::kernels() {
+    std::vector<Kernel> available{Kernel::Scalar};
+#if QUILLO_X86_KERNELS
+    available.push_back(Kernel::Sse2);
+    __builtin_cpu_init(); // also called before main(), by chosenKernel
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("bmi") &&
+        __builtin_cpu_supports("bmi2"))
+        available.push_back(Kernel::Avx2);
+#endif
+    return available;
 }
 
-void JournalScanner::useVectors(Vectors vectors) {
-    chosenVectors = vectors == Vectors::Avx2 ? best() : Vectors::Sse2;
+JournalScanner::Kernel JournalScanner::best() {
+    return kernels().back();
+}
+
+void JournalScanner::useKernel(Kernel kernel) {
+    const std::vector<Kernel> available = kernels();
+    chosenKernel =
+        std::find(available.begin(), available.end(), kernel) != available.end() ? kernel : available.back();
 }
 
 // The line [start, lineFeed) holding `quotes` double quotes, which ends at end (after its line

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -19,7 +20,7 @@ namespace quillo {
 // the masks of JournalBlockState do 64 bytes at a time.
 class JournalScanner {
 public:
-    enum class Vectors { Sse2, Avx2 };
+    using Kernel = JournalKernel;
 
     explicit JournalScanner(QIODevice& file);
 
@@ -44,10 +45,12 @@ public:
     bool nextUnsorted(JournalLine& line, int from, const std::function<bool(QByteArrayView)>& keep,
                       Sorted& sorted);
 
-    // The widest instructions this processor runs the scan with; useVectors narrows them (for
-    // testing each path), within what the processor has.
-    static Vectors best();
-    static void useVectors(Vectors vectors);
+    // The kernels this build and processor can scan with, and the fastest of them, which scans
+    // unless useKernel (for testing each of them) chose another. A kernel not in the list is
+    // taken as the best.
+    static std::vector<Kernel> kernels();
+    static Kernel best();
+    static void useKernel(Kernel kernel);
 
 private:
     template <bool kSort>
@@ -57,7 +60,7 @@ private:
 
     LineBlockReader reader_;
     JournalBlockState blocks_;
-    void (*scan_)(JournalBlockState&);
+    JournalBlockState::Scan scan_;
     int nextFound_ = 0; // the next of blocks_.lines to hand out
     bool inRun_ = false;
     bool atStart_ = true;

@@ -446,6 +446,32 @@ private slots:
         }
     }
 
+    // Lines of other days longer than a block leave blocks without a line feed, which the scan
+    // passes over two at a time: the wanted lines after them, wherever the blocks cut, are read
+    // whole.
+    void wantedLinesAfterLongLines() {
+        const QByteArray longText(150, 'y');
+        for (int offset = 0; offset < 128; ++offset) {
+            TempWorkDir dir;
+            QByteArray journal = record(D + 1, 1, QByteArray(offset, 'x').constData());
+            QStringList expected;
+            for (int slot = 0; slot < 6; ++slot) {
+                journal += record(D - 1, slot, longText.constData()) +
+                           record(D + 2, slot, (longText + QByteArray(slot * 13, 'z')).constData());
+                journal += record(D, slot, "wanted");
+                expected << QString::number(slot) + QStringLiteral("=wanted");
+            }
+            dir.write("apcal.dat", journal);
+            const auto read = AppointmentStore::LoadDay(D);
+            QCOMPARE(read.malformedLines, 0);
+            QCOMPARE(filledSlots(read.texts), expected);
+            QCOMPARE(filledSlots(AppointmentStore::ReadForPrinting(D, 1).days[0]), expected);
+            const auto purge = AppointmentStore::Purge(D);
+            QCOMPARE(purge.malformedLines, 0);
+            QCOMPARE(purge.droppedLines, 6);
+        }
+    }
+
     // Days whose digits begin or end like the wanted day's are other days.
     void similarDays_data() {
         QTest::addColumn<int>("day");
@@ -514,14 +540,12 @@ private slots:
     }
 };
 
-// Every case runs on each way of scanning this processor has: SSE2, and AVX2 where it exists.
+// Every case runs on each kernel the scan has here: byte by byte, and SSE2 and AVX2 where they exist.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (const auto vectors : {JournalScanner::Vectors::Sse2, JournalScanner::Vectors::Avx2}) {
-        if (vectors == JournalScanner::Vectors::Avx2 && JournalScanner::best() != vectors)
-            continue;
-        JournalScanner::useVectors(vectors);
+    for (const JournalScanner::Kernel kernel : JournalScanner::kernels()) {
+        JournalScanner::useKernel(kernel);
         tst_AppointmentStore test;
         failures += QTest::qExec(&test, argc, argv);
     }
