@@ -3,6 +3,7 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 ASAN_ALL_DIR ?= build-asan-all
+AARCH64_DIR ?= build-aarch64-check
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Extra CMake options for build/, e.g. CMAKE_ARGS=-DQUILLO_WERROR=ON (what CI uses).
 CMAKE_ARGS ?=
@@ -13,7 +14,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print
 PREFIX ?= /usr/local
 
 .PHONY: all setup configure build run test bench fuzz clean format format-check test-asan test-asan-all \
-        install package
+        install package check-aarch64
 
 all: build
 
@@ -63,6 +64,10 @@ FUZZ_SECONDS ?= 60
 fuzz: setup
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# Every source compiled for aarch64 (syntax and types only), so the portable scan cannot rot.
+check-aarch64: setup
+	bash scripts/aarch64-check.sh $(AARCH64_DIR)
+
 # Formats every tracked C++ file in place; format-check only says whether one differs.
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i
@@ -71,4 +76,4 @@ format-check:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(ASAN_ALL_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(ASAN_ALL_DIR) $(AARCH64_DIR) build-fuzz

@@ -6,13 +6,16 @@
 #include "common/DataFile.h"
 
 #include <benchmark/benchmark.h>
-#include <emmintrin.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace quillo;
 
@@ -25,7 +28,8 @@ void reportMemory(benchmark::State& state) {
 }
 
 // The floors a scan of the journal is measured against: reading the file in blocks of the size the
-// store reads, and the same reading with the line feeds counted sixteen bytes at a time.
+// store reads, and the same reading with the line feeds counted sixteen bytes at a time (byte by
+// byte on processors without SSE2).
 constexpr std::size_t kFloorBlock = 256 * 1024;
 
 // Page-aligned like the reads: a copy from the page cache runs fastest so.
@@ -52,9 +56,10 @@ qint64 readOnly() {
 
 qint64 countLineFeeds() {
     return readJournal([](const char* p, std::size_t size) {
-        const __m128i lineFeed = _mm_set1_epi8('\n');
         qint64 count = 0;
         std::size_t i = 0;
+#ifdef __SSE2__
+        const __m128i lineFeed = _mm_set1_epi8('\n');
         while (i + 16 <= size) {
             // Byte counters, each subtracting 1 (the compare's -1) per line feed, added up before
             // they could wrap.
@@ -66,6 +71,7 @@ qint64 countLineFeeds() {
             const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
             count += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
         }
+#endif
         for (; i < size; ++i)
             count += p[i] == '\n';
         return count;

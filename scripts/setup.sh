@@ -6,7 +6,7 @@ packages=(
     g++ make cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev g++-aarch64-linux-gnu
     xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
     libical-dev python3-icalendar python3-vobject
     cups cups-bsd cups-filters desktop-file-utils appstream dpkg-dev
