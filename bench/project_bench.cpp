@@ -1,5 +1,6 @@
 // project.dat as the Project Planner window meets it: how long loading and saving take for a full
-// list of 30 projects, and for one project whose general notes have grown to 5 MB.
+// list of 30 projects, and for one project whose general notes have grown to 5 MB (and, saved, from
+// 0.5 to 50 MB).
 
 #include "projects/ProjectFile.h"
 
@@ -28,10 +29,10 @@ ProjectList fullList() {
     return list;
 }
 
-ProjectList hugeNoteList() {
+ProjectList hugeNoteList(qsizetype noteSize = 5 * 1024 * 1024) {
     ProjectList list = fullList();
     QString note;
-    for (int i = 0; note.size() < 5 * 1024 * 1024; ++i)
+    for (int i = 0; note.size() < noteSize; ++i)
         note += QStringLiteral("Line %1 of the notes, with a comma\n").arg(i);
     list[4].rows[0].note = note;
     return list;
@@ -84,6 +85,20 @@ void BM_SaveAndLoadHugeNote(benchmark::State& state) {
     saveAndLoad(state, hugeNoteList());
 }
 
+// A save with a general note of 0.5, 5 and 50 MB: the time must grow with the note, not faster.
+void BM_SaveNoteOfSize(benchmark::State& state) {
+    const ProjectList list = hugeNoteList(state.range(0));
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    for (auto _ : state) {
+        if (!ProjectFile::write(list))
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    QDir::setCurrent(previous);
+}
+
 } // namespace
 
 BENCHMARK(BM_ParseFullList)->Unit(benchmark::kMicrosecond);
@@ -91,5 +106,6 @@ BENCHMARK(BM_SerializeFullList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveAndLoadFullList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseHugeNote)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAndLoadHugeNote)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNoteOfSize)->Arg(500'000)->Arg(5'000'000)->Arg(50'000'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

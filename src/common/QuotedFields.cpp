@@ -13,6 +13,30 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// The text with each double quote as an apostrophe and each line break (CR LF, CR or LF) as
+// lineBreak, in one pass that copies the runs between them whole.
+QString cleanMultiline(QStringView value, QStringView lineBreak) {
+    QString safe;
+    safe.reserve(value.size());
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c != u'"' && c != u'\r' && c != u'\n')
+            continue;
+        safe.append(value.sliced(copied, i - copied));
+        if (c == u'"') {
+            safe.append(u'\'');
+        } else {
+            safe.append(lineBreak);
+            if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n')
+                ++i;
+        }
+        copied = i + 1;
+    }
+    safe.append(value.sliced(copied));
+    return safe;
+}
+
 } // namespace
 
 QuotedFieldReader::QuotedFieldReader(QByteArray data)
@@ -100,8 +124,7 @@ QuotedFieldWriter& QuotedFieldWriter::text(const QString& value) {
 
 QuotedFieldWriter& QuotedFieldWriter::multilineText(const QString& value) {
     separate();
-    // LF never occurs inside a multi-byte UTF-8 sequence, so the bytes can take the CR.
-    data_.append('"').append(TextCodec::encode(sanitizeMultiline(value)).replace("\n", "\r\n")).append('"');
+    data_.append('"').append(TextCodec::encode(cleanMultiline(value, u"\r\n"))).append('"');
     return *this;
 }
 
@@ -129,21 +152,7 @@ QString QuotedFieldWriter::sanitize(const QString& value) {
 }
 
 QString QuotedFieldWriter::sanitizeMultiline(const QString& value) {
-    QString safe;
-    safe.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u'"') {
-            safe += u'\'';
-        } else if (c == u'\r') {
-            safe += u'\n';
-            if (i + 1 < value.size() && value[i + 1] == u'\n')
-                ++i;
-        } else {
-            safe += c;
-        }
-    }
-    return safe;
+    return cleanMultiline(value, u"\n");
 }
 
 void QuotedFieldWriter::separate() {

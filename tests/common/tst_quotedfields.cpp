@@ -87,6 +87,34 @@ private slots:
         QVERIFY(reader.atEnd());
     }
 
+    // A text that keeps its line breaks writes each of them as CR LF, and its own form for reading
+    // holds LF alone.
+    void multilineWriter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("no line break") << "Seeds" << QByteArray("\"Seeds\"") << "Seeds";
+        QTest::newRow("empty") << "" << QByteArray("\"\"") << "";
+        QTest::newRow("LF, CR LF and CR alike")
+            << "a\nb\r\nc\rd" << QByteArray("\"a\r\nb\r\nc\r\nd\"") << "a\nb\nc\nd";
+        QTest::newRow("LF CR is two breaks") << "a\n\rb" << QByteArray("\"a\r\n\r\nb\"") << "a\n\nb";
+        QTest::newRow("breaks at both ends, empty lines")
+            << "\r\n\r\nx\n\n"
+            << QByteArray("\"\r\n\r\nx\r\n\r\n\"") << "\n\nx\n\n";
+        QTest::newRow("quotes to apostrophes, UTF-8")
+            << "say \"hi\"\r\nCaf\u00E9" << QByteArray("\"say 'hi'\r\nCaf\xC3\xA9\"")
+            << "say 'hi'\nCaf\u00E9";
+    }
+    void multilineWriter() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kept);
+        QuotedFieldWriter writer;
+        writer.multilineText(text);
+        QCOMPARE(writer.data(), bytes);
+        QCOMPARE(QuotedFieldWriter::sanitizeMultiline(text), kept);
+    }
+
     void writerStartsEachLineAfresh() {
         QuotedFieldWriter writer;
         writer.number(1).endLine().text("a").number(2).endLine();
