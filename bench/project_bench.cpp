@@ -54,19 +54,22 @@ void serialize(benchmark::State& state, const ProjectList& list) {
     }
 }
 
-// A whole save and load on disk, as closing and opening the window do.
-void saveAndLoad(benchmark::State& state, const ProjectList& list) {
+// Saves (and, when `load` says so, loads) on disk, as closing and opening the window do.
+void saveOnDisk(benchmark::State& state, const ProjectList& list, bool load) {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     for (auto _ : state) {
         if (!ProjectFile::write(list))
             state.SkipWithError("save failed");
-        const ProjectFile::ReadResult read = ProjectFile::read();
-        if (read.status != ProjectFile::Status::Ok)
+        if (load && ProjectFile::read().status != ProjectFile::Status::Ok)
             state.SkipWithError("load failed");
     }
     QDir::setCurrent(previous);
+}
+
+void saveAndLoad(benchmark::State& state, const ProjectList& list) {
+    saveOnDisk(state, list, true);
 }
 
 void BM_ParseFullList(benchmark::State& state) {
@@ -87,16 +90,8 @@ void BM_SaveAndLoadHugeNote(benchmark::State& state) {
 
 // A save with a general note of 0.5, 5 and 50 MB: the time must grow with the note, not faster.
 void BM_SaveNoteOfSize(benchmark::State& state) {
-    const ProjectList list = hugeNoteList(state.range(0));
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    for (auto _ : state) {
-        if (!ProjectFile::write(list))
-            state.SkipWithError("save failed");
-    }
+    saveOnDisk(state, hugeNoteList(state.range(0)), false);
     state.SetBytesProcessed(state.iterations() * state.range(0));
-    QDir::setCurrent(previous);
 }
 
 } // namespace
