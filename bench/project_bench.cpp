@@ -2,6 +2,7 @@
 // list of 30 projects, and for one project whose general notes have grown to 5 MB (and, saved, from
 // 0.5 to 50 MB).
 
+#include "common/DataFile.h"
 #include "projects/ProjectFile.h"
 
 #include <QDir>
@@ -54,22 +55,24 @@ void serialize(benchmark::State& state, const ProjectList& list) {
     }
 }
 
-// Saves (and, when `load` says so, loads) on disk, as closing and opening the window do.
-void saveOnDisk(benchmark::State& state, const ProjectList& list, bool load) {
+// Runs `save` for each iteration in a folder of its own, as the window's saves run in the data folder.
+template <typename Save> void inScratchFolder(benchmark::State& state, Save&& save) {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    for (auto _ : state) {
-        if (!ProjectFile::write(list))
-            state.SkipWithError("save failed");
-        if (load && ProjectFile::read().status != ProjectFile::Status::Ok)
-            state.SkipWithError("load failed");
-    }
+    for (auto _ : state)
+        save();
     QDir::setCurrent(previous);
 }
 
+// A whole save and load on disk, as closing and opening the window do.
 void saveAndLoad(benchmark::State& state, const ProjectList& list) {
-    saveOnDisk(state, list, true);
+    inScratchFolder(state, [&] {
+        if (!ProjectFile::write(list))
+            state.SkipWithError("save failed");
+        if (ProjectFile::read().status != ProjectFile::Status::Ok)
+            state.SkipWithError("load failed");
+    });
 }
 
 void BM_ParseFullList(benchmark::State& state) {
@@ -90,7 +93,21 @@ void BM_SaveAndLoadHugeNote(benchmark::State& state) {
 
 // A save with a general note of 0.5, 5 and 50 MB: the time must grow with the note, not faster.
 void BM_SaveNoteOfSize(benchmark::State& state) {
-    saveOnDisk(state, hugeNoteList(state.range(0)), false);
+    const ProjectList list = hugeNoteList(state.range(0));
+    inScratchFolder(state, [&] {
+        if (!ProjectFile::write(list))
+            state.SkipWithError("save failed");
+    });
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// What such a save cannot leave out: the same bytes written to the disk as every save writes them.
+void BM_SaveNoteFloor(benchmark::State& state) {
+    const QByteArray bytes = ProjectFile::serialize(hugeNoteList(state.range(0)));
+    inScratchFolder(state, [&] {
+        if (!DataFile::replace(ProjectFile::kFileName, bytes))
+            state.SkipWithError("write failed");
+    });
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -102,5 +119,6 @@ BENCHMARK(BM_SaveAndLoadFullList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseHugeNote)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAndLoadHugeNote)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNoteOfSize)->Arg(500'000)->Arg(5'000'000)->Arg(50'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNoteFloor)->Arg(500'000)->Arg(5'000'000)->Arg(50'000'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 
 #include "common/TextCodec.h"
 
+#include <algorithm>
+
 namespace quillo {
 
 namespace {
@@ -13,9 +15,9 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// The text with each double quote as an apostrophe and each line break (CR LF, CR or LF) as
-// lineBreak, in one pass that copies the runs between them whole.
-QString cleanMultiline(QStringView value, QStringView lineBreak) {
+// The text with each double quote as an apostrophe and each line break (CR LF, CR or LF) as LF,
+// in one pass that copies the runs between them whole.
+QString cleanMultiline(QStringView value) {
     QString safe;
     safe.reserve(value.size());
     qsizetype copied = 0;
@@ -27,7 +29,7 @@ QString cleanMultiline(QStringView value, QStringView lineBreak) {
         if (c == u'"') {
             safe.append(u'\'');
         } else {
-            safe.append(lineBreak);
+            safe.append(u'\n');
             if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n')
                 ++i;
         }
@@ -124,7 +126,36 @@ QuotedFieldWriter& QuotedFieldWriter::text(const QString& value) {
 
 QuotedFieldWriter& QuotedFieldWriter::multilineText(const QString& value) {
     separate();
-    data_.append('"').append(TextCodec::encode(cleanMultiline(value, u"\r\n"))).append('"');
+    // One pass straight into the data: ASCII byte by byte, with the quotes and line breaks made
+    // safe on the way, and each run of other characters encoded as a whole. No character takes
+    // more than three bytes (a surrogate pair takes four for its two), so the room is there.
+    const qsizetype start = data_.size();
+    data_.resize(start + 3 * value.size() + 2);
+    char* out = data_.data() + start;
+    *out++ = '"';
+    const auto* const text = reinterpret_cast<const char16_t*>(value.utf16());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x80) {
+            qsizetype end = i + 1;
+            while (end < value.size() && text[end] >= 0x80)
+                ++end;
+            const QByteArray encoded = TextCodec::encode(value.mid(i, end - i));
+            out = std::copy(encoded.begin(), encoded.end(), out);
+            i = end - 1;
+        } else if (c == u'"') {
+            *out++ = '\'';
+        } else if (c == u'\r' || c == u'\n') {
+            *out++ = '\r';
+            *out++ = '\n';
+            if (c == u'\r' && i + 1 < value.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            *out++ = char(c);
+        }
+    }
+    *out++ = '"';
+    data_.resize(out - data_.constData());
     return *this;
 }
 
@@ -152,7 +183,7 @@ QString QuotedFieldWriter::sanitize(const QString& value) {
 }
 
 QString QuotedFieldWriter::sanitizeMultiline(const QString& value) {
-    return cleanMultiline(value, u"\n");
+    return cleanMultiline(value);
 }
 
 void QuotedFieldWriter::separate() {

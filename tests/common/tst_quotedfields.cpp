@@ -101,6 +101,10 @@ private slots:
         QTest::newRow("breaks at both ends, empty lines")
             << "\r\n\r\nx\n\n"
             << QByteArray("\"\r\n\r\nx\r\n\r\n\"") << "\n\nx\n\n";
+        QTest::newRow("runs of other characters between breaks")
+            << QString::fromUtf8("\xF0\x9F\x98\x80\xC3\xA4\r\n\xE2\x82\xAC\"x")
+            << QByteArray("\"\xF0\x9F\x98\x80\xC3\xA4\r\n\xE2\x82\xAC'x\"")
+            << QString::fromUtf8("\xF0\x9F\x98\x80\xC3\xA4\n\xE2\x82\xAC'x");
         QTest::newRow("quotes to apostrophes, UTF-8")
             << "say \"hi\"\r\nCaf\u00E9" << QByteArray("\"say 'hi'\r\nCaf\xC3\xA9\"")
             << "say 'hi'\nCaf\u00E9";
