@@ -4,6 +4,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 // The planner's windows. `quillo` starts this program (in the data folder it chose) when no
 // command was given, so the commands never pay for loading the window libraries.
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QUILLO"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(QUILLO_APP_ID)); // docks match the window to its entry
+    // The windows keep their own look on every desktop: one style, whatever the desktop's is.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     quillo::QtPlatform platform;
     platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
