@@ -78,6 +78,7 @@ bool WindowRegistry::runLoad(QWidget& window, ModuleWindowBase& lifecycle) {
 
 void WindowRegistry::present(QWidget& window, Showing how) {
     WindowLook::pinMenus(window);
+    WindowLook::fitCaptions(window);
     switch (how) {
     case Showing::Modeless:
         window.show();

@@ -2,10 +2,16 @@
 
 #include "common/ColorTable.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 namespace quillo {
@@ -97,6 +103,58 @@ QFont WindowLook::fixedPitchFont() {
 void WindowLook::pin(QWidget& window) {
     window.setPalette(palette());
     window.setFont(font());
+}
+
+namespace {
+constexpr qreal kSmallestCaptionPoints = 6;
+
+// The room a caption has inside its control: within a button's bevel, beside a check box's mark.
+QSize captionRoom(const QWidget& control) {
+    const QStyle* style = control.style();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0).size();
+    int taken = 0;
+    if (qobject_cast<const QCheckBox*>(&control))
+        taken = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
+                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
+    else if (qobject_cast<const QRadioButton*>(&control))
+        taken = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+    else
+        taken = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control);
+    return {control.width() - taken, control.height()};
+}
+
+bool captionFits(const QString& caption, const QFont& font, QSize room, bool wraps) {
+    const QFontMetrics metrics(font);
+    if (wraps)
+        return metrics.boundingRect(QRect(QPoint(), room), Qt::TextWordWrap | Qt::TextShowMnemonic, caption)
+                   .height() <= room.height();
+    return metrics.size(Qt::TextShowMnemonic, caption).width() <= room.width();
+}
+
+void fitCaption(QWidget& control, const QString& caption, bool wraps) {
+    if (caption.isEmpty())
+        return;
+    const QSize room = captionRoom(control);
+    QFont font = control.font();
+    if (captionFits(caption, font, room, wraps))
+        return;
+    qreal points = QFontInfo(font).pointSizeF();
+    while (points > kSmallestCaptionPoints && !captionFits(caption, font, room, wraps)) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+    }
+    control.setFont(font);
+}
+} // namespace
+
+void WindowLook::fitCaptions(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->textFormat() != Qt::RichText)
+            fitCaption(*label, label->text(), label->wordWrap());
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        fitCaption(*button, button->text(), false);
 }
 
 void WindowLook::pinMenus(QWidget& window) {

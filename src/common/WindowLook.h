@@ -29,6 +29,9 @@ public:
 
     // Gives the window the palette and type; its controls take them from the window.
     static void pin(QWidget& window);
+    // Steps the type of each caption (label, button, check box) that the pinned type leaves wider
+    // than its control down by half points until it fits; the text is never cut.
+    static void fitCaptions(QWidget& window);
     // The window's menus are windows of their own and inherit nothing: they are given the same.
     static void pinMenus(QWidget& window);
 };
