@@ -9,11 +9,14 @@
 #include "help/HelpViewer.h"
 #include "notes/QuickNotesWindow.h"
 #include "projects/ProjectPlannerWindow.h"
+#include "support/ApcalDat.h"
+#include "support/TodoDat.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -161,6 +164,7 @@ private slots:
     void captionsFit_data();
     void captionsFit();
     void oneWidthFamily();
+    void loadedBoxesShowStart();
 };
 
 void tst_WindowLook::initTestCase() {
@@ -197,6 +201,19 @@ void tst_WindowLook::captionsFit() {
 void tst_WindowLook::oneWidthFamily() {
     QVERIFY(WindowLook::lettersAreOneWidth(WindowLook::fixedPitchFamily()));
     QVERIFY(!WindowLook::lettersAreOneWidth(QStringLiteral("DejaVu Sans")));
+}
+
+// A task and a schedule row longer than their boxes show their first words after loading.
+void tst_WindowLook::loadedBoxesShowStart() {
+    const QString longText =
+        QStringLiteral("Breakfast with Zoë and the whole team at the harbour, then the drive north");
+    test::WindowFixture<DayPlannerWindow> f;
+    f.platform.clock.set(QDate(2026, 12, 20), QTime(9, 0));
+    f.dir.write("TODO.dat", test::TodoDat().task(QStringLiteral("first"), "1").task(longText, "2").bytes());
+    f.dir.write("apcal.dat", test::ApcalDat().line(QDate(2026, 12, 20), 4, longText).bytes());
+    f.open();
+    QCOMPARE(f.control<QLineEdit>("Text2", 1)->cursorPosition(), 0);
+    QCOMPARE(f.control<QLineEdit>("sked", 4)->cursorPosition(), 0);
 }
 
 QTEST_MAIN(tst_WindowLook)
