@@ -1,3 +1,4 @@
+#include "app/SessionEnd.h"
 #include "app/TitleWindow.h"
 #include "app/WindowRegistry.h"
 #include "dayplanner/ManualLocator.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     quillo::QtPlatform platform;
     platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
                                                             quillo::ManualLocator::path());
+
+    quillo::SessionEnd sessionEnd;
 
     // The title shows the Day Planner after five seconds; the Day Planner ends the program.
     quillo::WindowRegistry::show<quillo::TitleWindow>();
