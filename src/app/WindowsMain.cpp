@@ -2,6 +2,7 @@
 #include "app/TitleWindow.h"
 #include "app/WindowRegistry.h"
 #include "dayplanner/ManualLocator.h"
+#include "platform/QtDialogs.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -20,6 +21,14 @@ int main(int argc, char* argv[]) {
     quillo::QtPlatform platform;
     platform.programStarter().translator().setDocumentAlias(QStringLiteral("quman.wri"),
                                                             quillo::ManualLocator::path());
+
+    // `quillo` could not start the planner (a data folder it cannot make or enter) and has said so
+    // on standard error; the box says it to a user who started the planner from the menu.
+    if (const QString failure = qEnvironmentVariable(QUILLO_START_FAILURE_VARIABLE); !failure.isEmpty()) {
+        quillo::QtDialogs().messageBox(failure, {}, quillo::MsgButtons::Ok, quillo::MsgIcon::Exclamation,
+                                       quillo::MsgResult::Ok);
+        return 2;
+    }
 
     quillo::SessionEnd sessionEnd;
 
