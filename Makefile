@@ -13,7 +13,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print
 
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench fuzz clean format format-check test-asan test-asan-all \
+.PHONY: all setup configure build run test test-look bench fuzz clean format format-check test-asan test-asan-all \
         install package check-aarch64
 
 all: build
@@ -42,6 +42,11 @@ package: setup
 
 test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The suite again as a Turkish desktop with a dark theme and an 11-point font would run it: the
+# windows' own look and the files must not change with any of them.
+test-look: setup build
+	cd $(BUILD_DIR) && QUILLO_TEST_LOCALE=tr_TR.UTF-8 QUILLO_TEST_LOOK=dark ctest --output-on-failure -j $(JOBS)
 
 # The data library's tests (file formats, scanners, rules) under AddressSanitizer and
 # UndefinedBehaviorSanitizer; no window is built.

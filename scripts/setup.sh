@@ -8,6 +8,7 @@ packages=(
     libbenchmark-dev
     clang libclang-rt-14-dev g++-aarch64-linux-gnu
     xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
+    fonts-noto-mono locales
     libical-dev python3-icalendar python3-vobject
     cups cups-bsd cups-filters desktop-file-utils appstream dpkg-dev
     debhelper lintian devscripts
@@ -21,15 +22,21 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The suite also runs in a Turkish locale (make test-look), whose dotted and dotless i catch
+# case mappings that only hold in English.
+if ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
+    echo "Generating the locale tr_TR.UTF-8"
+    "${sudo[@]}" localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+fi

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WindowLook.h"
+
 #include <QCloseEvent>
 #include <QWidget>
 
@@ -49,6 +51,7 @@ public:
     requires std::is_constructible_v<QtWindow, Args...>
     explicit ModuleWindow(Args&&... args) : QtWindow(std::forward<Args>(args)...) {
         this->setAttribute(Qt::WA_DeleteOnClose);
+        WindowLook::pin(*this);
     }
 
 protected:

@@ -1,5 +1,7 @@
 #include "app/WindowRegistry.h"
 
+#include "common/WindowLook.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -75,6 +77,8 @@ bool WindowRegistry::runLoad(QWidget& window, ModuleWindowBase& lifecycle) {
 }
 
 void WindowRegistry::present(QWidget& window, Showing how) {
+    WindowLook::pinMenus(window);
+    WindowLook::fitCaptions(window);
     switch (how) {
     case Showing::Modeless:
         window.show();

@@ -47,6 +47,20 @@ QByteArray windowsProgram() {
     return {};
 }
 
+// Started from the menu, the program has no terminal to read: where the windows were asked for, the
+// windows program shows the failure in a box too and ends with the same status.
+void showStartFailure(const QString& error) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    const QByteArray program = windowsProgram();
+    if (program.isEmpty())
+        return;
+    qputenv(QUILLO_START_FAILURE_VARIABLE, error.toUtf8());
+    char name[] = "quillo";
+    char* windowsArgv[] = {name, nullptr};
+    execv(program.constData(), windowsArgv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,6 +75,7 @@ int main(int argc, char* argv[]) {
                 quillo::CommandRunner::enterDataDir(line.dataDir, quillo::CommandRunner::DataDir::Create);
             !entered) {
             std::fprintf(stderr, "quillo: %s\n", qPrintable(entered.error));
+            showStartFailure(entered.error);
             return quillo::CommandRunner::kFailed;
         }
     }

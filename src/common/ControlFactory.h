@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <limits>
+#include <memory>
 #include <type_traits>
 
 namespace quillo {
@@ -26,8 +28,10 @@ public:
         placeByTwips(*control, place);
         if constexpr (std::is_base_of_v<QLabel, Control>)
             control->setTextFormat(Qt::PlainText);
-        if constexpr (std::is_base_of_v<QLineEdit, Control>)
+        if constexpr (std::is_base_of_v<QLineEdit, Control>) {
             control->setMaxLength(kUnlimitedLength);
+            showStartWhenFilled(*control);
+        }
         if constexpr (requires { control->setText(caption); }) {
             if (!caption.isNull())
                 control->setText(caption);
@@ -41,6 +45,20 @@ public:
         auto* made = make<QPushButton>(parent, name, place, caption);
         made->setAutoDefault(false);
         return made;
+    }
+
+    // A box the program fills shows the start of its text, not its end; the box the user types in
+    // (or pastes, drops into) keeps its cursor where the user has it.
+    static void showStartWhenFilled(QLineEdit& box) {
+        auto typed = std::make_shared<bool>(false);
+        QObject::connect(&box, &QLineEdit::textEdited, &box, [&box, typed] {
+            *typed = true;
+            QTimer::singleShot(0, &box, [typed] { *typed = false; });
+        });
+        QObject::connect(&box, &QLineEdit::textChanged, &box, [&box, typed] {
+            if (!*typed && !box.hasFocus())
+                box.setCursorPosition(0);
+        });
     }
 
     // The object name of element `index` of a control array: "Text1_3".

@@ -8,9 +8,9 @@
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 #include "common/Twips.h"
+#include "common/WindowLook.h"
 #include "platform/Platform.h"
 
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -33,7 +33,7 @@ CallsPlannedWindow::CallsPlannedWindow(CallsPlanned::List list, QWidget* parent)
     Picture1->setBackColor(standardColor(kLightGray));
     List1 = ControlFactory::make<QListWidget>(Picture1, QStringLiteral("List1"), {120, 120, 7335, 1980});
     // The fields are padded to their widths, so the columns line up in a fixed-pitch font.
-    List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    List1->setFont(WindowLook::fixedPitchFont());
 
     putAway[0] = ControlFactory::make<QPushButton>(Picture1, ControlFactory::indexedName("putAway", 0),
                                                    {6360, 2280, 1095, 375}, QStringLiteral("Put Awa&y"));

@@ -1,10 +1,13 @@
 #include "contacts/ContactPrintout.h"
 
+#include "common/WindowLook.h"
 #include "platform/Printer.h"
 
 namespace quillo {
 
-const QString ContactPrintout::kFixedPitchFont = QStringLiteral("Monospace");
+QString ContactPrintout::fixedPitchFont() {
+    return WindowLook::fixedPitchFamily();
+}
 
 namespace {
 
@@ -44,7 +47,7 @@ bool ContactPrintout::report(Printer& printer, const QList<ContactRecord>& conta
 }
 
 bool ContactPrintout::phoneBook(Printer& printer, const QList<ContactRecord>& contacts) {
-    printer.setFontName(kFixedPitchFont);
+    printer.setFontName(fixedPitchFont());
     printer.setFontBold(false);
     for (const ContactRecord& c : contacts) {
         printIndented(printer, c.trimmed(F::LastName) + QStringLiteral(", ") +

@@ -14,7 +14,7 @@ class Printer;
 class ContactPrintout {
 public:
     // The family the phone book is set in, so its columns line up.
-    static const QString kFixedPitchFont;
+    static QString fixedPitchFont();
 
     // Per contact: name, address, phones and facts at column 5, a rule and an empty line.
     static bool report(Printer& printer, const QList<ContactRecord>& contacts);

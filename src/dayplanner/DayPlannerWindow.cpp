@@ -352,7 +352,7 @@ void DayPlannerWindow::sav_Click() {
 bool DayPlannerWindow::Form_Unload() {
     // The calendar's copy of today lands before the plan's, never after it.
     ModuleLinks::closeCalendarWithProgram();
-    if (SaveDayPlan())
+    if (SaveDayPlan() || endingSession_)
         return true;
     return dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation,
                                 MsgResult::No) == MsgResult::Yes;
@@ -361,6 +361,11 @@ bool DayPlannerWindow::Form_Unload() {
 void DayPlannerWindow::unloaded() {
     WindowRegistry::unloadAll();
     QCoreApplication::exit(loadGaveUp() ? 1 : 0);
+}
+
+void DayPlannerWindow::endSession() {
+    endingSession_ = true;
+    WindowRegistry::unload(this);
 }
 
 // Exit and closing the window are one path: save, then end the program.

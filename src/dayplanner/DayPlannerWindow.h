@@ -38,6 +38,9 @@ public:
     bool Form_Unload() override;
     // The program ends with the Day Planner, closing every other window.
     void unloaded() override;
+    // The desktop ends the session: the plan is saved as Exit saves it and the program ends, even
+    // when the save failed (that is logged, and the files stay as they were).
+    void endSession();
 
     // What other windows use of the Day Planner.
     QString dateCaption() const;                      // the date bar: "Sunday, Dec 20, 2026"
@@ -77,6 +80,7 @@ public:
     DiaryMenu& diaryMenu() { return *diary_; }
 
 private:
+    bool endingSession_ = false;
     void buildStrip();
     void buildMenus();
     QList<QWidget*> stripTabChain() const;

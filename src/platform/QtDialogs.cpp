@@ -1,5 +1,7 @@
 #include "platform/QtDialogs.h"
 
+#include "common/WindowLook.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -30,6 +32,7 @@ QMessageBox::StandardButton standardButton(MsgResult result) {
 MsgResult QtDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
                                 MsgResult defaultButton) {
     QMessageBox box(QApplication::activeWindow());
+    WindowLook::pin(box);
     box.setWindowTitle(titleOrDefault(title));
     // The text is the user's own data (a reminder, a task): never markup, never a picture to load.
     box.setTextFormat(Qt::PlainText);
@@ -86,6 +89,7 @@ MsgResult QtDialogs::messageBox(const QString& text, const QString& title, MsgBu
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     QInputDialog dialog(QApplication::activeWindow());
+    WindowLook::pin(dialog);
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);

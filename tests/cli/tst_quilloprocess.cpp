@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 struct Ran {
@@ -200,7 +203,9 @@ private slots:
             "quillo: cannot write /dev/full: No space left on device\n", asBefore);
         // A file-size limit stands for a full disk: the previous export stays whole, no temporary.
         row("export beyond the disk", data + QStringList{"--export-ics", "previous.ics"}, {}, 8, 2, {},
-            "quillo: cannot write previous.ics: File too large\n", asBefore);
+            // The system's reason, in the user's language.
+            "quillo: cannot write previous.ics: " + QString::fromLocal8Bit(std::strerror(EFBIG)) + "\n",
+            asBefore);
         row("export over the previous", data + QStringList{"--export-ics", "previous.ics"}, {}, 0, 0, {}, {},
             asBefore, false);
         // Output that cannot be written is a failure.

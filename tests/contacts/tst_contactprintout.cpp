@@ -4,7 +4,7 @@
 #include "support/TestDoubles.h"
 
 #include <QFont>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTest>
 
 using namespace quillo;
@@ -72,11 +72,13 @@ void tst_ContactPrintout::phoneBook() {
                                            kIndent + " - Fax: 555-0101", kIndent + " - Home: 555-0102",
                                            kIndent + " - Other: 555-0103", QString(49, u'-')}));
     for (const auto& piece : printer.pieces) {
-        QCOMPARE(piece.fontName, ContactPrintout::kFixedPitchFont);
+        QCOMPARE(piece.fontName, ContactPrintout::fixedPitchFont());
         QVERIFY(!piece.bold);
     }
     // The columns line up only in a font whose letters are all one width.
-    QVERIFY(QFontInfo(QFont(ContactPrintout::kFixedPitchFont)).fixedPitch());
+    const QFontMetricsF metrics{QFont(ContactPrintout::fixedPitchFont())};
+    QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+    QCOMPARE(metrics.horizontalAdvance(u'0'), metrics.horizontalAdvance(u'W'));
 }
 
 void tst_ContactPrintout::labels() {

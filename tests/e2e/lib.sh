@@ -13,6 +13,9 @@ APP_PID=
 TEST_START=${TEST_START:-2026-12-20T09:00:00}
 TEST_DAY=${TEST_START%%T*}
 export QUILLO_TEST_START_TIME=$TEST_START
+# QUILLO_TEST_LOCALE runs the program in a user's locale instead of the fixed one CTest gives; the
+# tools that check it keep theirs (ImageMagick, for one, misreads its own format names in Turkish).
+APP_LOCALE=${QUILLO_TEST_LOCALE:-${LC_ALL:-C.UTF-8}}
 
 # stop_process PID: ends it and waits until it is gone (SIGKILL after 5 s), so that nothing of it
 # is left when the next test starts.
@@ -86,7 +89,7 @@ server_answers() {
 # Starts the program and waits until it has connected to the X server (its first window is
 # mapped); a program that could not connect fails the test with its own words.
 start_app() {
-    (cd "$WORK" && exec "$QUILLO_BIN" >"$WORK/.app.log" 2>&1) &
+    (cd "$WORK" && LC_ALL=$APP_LOCALE exec "$QUILLO_BIN" >"$WORK/.app.log" 2>&1) &
     APP_PID=$!
     for _ in $(seq 150); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
