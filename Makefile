@@ -44,9 +44,10 @@ test: setup build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The suite again as a Turkish desktop with a dark theme and an 11-point font would run it: the
-# windows' own look and the files must not change with any of them.
+# windows' own look and the files must not change with any of them. The package, which no look
+# touches, is built and checked once, by the test run.
 test-look: setup build
-	cd $(BUILD_DIR) && QUILLO_TEST_LOCALE=tr_TR.UTF-8 QUILLO_TEST_LOOK=dark ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QUILLO_TEST_LOCALE=tr_TR.UTF-8 QUILLO_TEST_LOOK=dark ctest --output-on-failure -LE install -j $(JOBS)
 
 # The data library's tests (file formats, scanners, rules) under AddressSanitizer and
 # UndefinedBehaviorSanitizer; no window is built.
