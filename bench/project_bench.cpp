@@ -62,7 +62,7 @@ void saveAndLoad(benchmark::State& state, const ProjectList& list) {
         if (!ProjectFile::write(list))
             state.SkipWithError("save failed");
         const ProjectFile::ReadResult read = ProjectFile::read();
-        if (read.status != ProjectFile::Status::Ok)
+        if (!read.ok())
             state.SkipWithError("load failed");
     }
     QDir::setCurrent(previous);

@@ -41,11 +41,9 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
     read.days.resize(std::max(count, 0));
     read.present.resize(read.days.size());
     QFile file;
-    const auto status = DataFile::openForReading(kFileName, file, read.error);
-    if (status != DataFile::ReadStatus::Ok) {
-        read.failed = status == DataFile::ReadStatus::Failed;
+    read.status = DataFile::openForReading(kFileName, file, read.error);
+    if (!read.ok())
         return read;
-    }
     JournalScanner scanner(file);
     scanner.onlyDays(firstDay, count);
     JournalLine line;
@@ -62,8 +60,12 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
         }
     }
     if (scanner.failed()) {
-        read.failed = true;
-        read.error = file.errorString();
+        read.status = ReadStatus::Unreadable;
+        read.error = QLatin1String(kFileName) + QStringLiteral(": ") + file.errorString();
+    } else if (read.malformedLines > 0) {
+        read.status = ReadStatus::Damaged;
+        read.error =
+            QStringLiteral("%1: %2 lines skipped").arg(QLatin1String(kFileName)).arg(read.malformedLines);
     }
     return read;
 }
@@ -115,12 +117,13 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
     QFile in;
     QString error;
     switch (DataFile::openForReading(kFileName, in, error)) {
-    case DataFile::ReadStatus::Missing:
+    case ReadStatus::Missing:
         return purge; // nothing to purge
-    case DataFile::ReadStatus::Failed:
+    case ReadStatus::Damaged:
+    case ReadStatus::Unreadable:
         purge.result = FileResult::failure(error);
         return purge;
-    case DataFile::ReadStatus::Ok:
+    case ReadStatus::Ok:
         break;
     }
     DataFileAppender rejected(QString::fromLatin1(kRejectedFileName));

@@ -210,16 +210,16 @@ void CalendarWindow::ClearSelection() {
 void CalendarWindow::LoadDay() {
     const AppointmentStore::DayRead read = AppointmentStore::LoadDay(ShownDay);
     // Bad lines are skipped and the rest of the day shows; the user hears of it once.
-    if ((read.failed || read.malformedLines > 0) && !loadErrorShown_) {
+    if (read.damaged() && !loadErrorShown_) {
         loadErrorShown_ = true;
-        ShowLoadError();
+        WindowRegistry::showAfterLoad(*this, [] { ShowLoadError(); });
     }
     if (!showsPlanDay()) {
         state_.load(read.texts);
         return;
     }
-    planDayUnread_ = read.failed;
-    if (read.failed) {
+    planDayUnread_ = read.unreadable();
+    if (read.unreadable()) {
         // Today's copy stays as it is, and nothing is written for today until it reads again.
         state_.load(TodaySlots);
         return;

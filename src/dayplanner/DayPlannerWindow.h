@@ -48,7 +48,8 @@ public:
     void handTodayToCalendar();
 
     // The plan's routines.
-    bool LoadDayPlan(); // false on a fatal read failure (already reported)
+    // A plan that cannot be read is reported, and the planner goes on with an empty one.
+    void LoadDayPlan();
     bool SaveDayPlan(); // false when a write failed (already reported)
     bool SaveTodaySlots();
 
@@ -99,6 +100,7 @@ private:
 
     QDate planDay_; // the day the plan was loaded for
     bool rollingOver_ = false;
+    bool planDamaged_ = false; // TODO.dat could not be read: it is kept aside at the next save
 };
 
 } // namespace quillo

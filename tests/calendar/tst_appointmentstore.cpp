@@ -90,7 +90,7 @@ private slots:
         TempWorkDir dir;
         dir.write("apcal.dat", file);
         const auto read = AppointmentStore::LoadDay(D);
-        QVERIFY(!read.failed);
+        QVERIFY(!read.unreadable());
         QCOMPARE(filledSlots(read.texts), texts);
         QCOMPARE(read.malformedLines, malformed);
     }
@@ -140,7 +140,7 @@ private slots:
         TempWorkDir dir;
         dir.write("apcal.dat", record(D, 1, "a") + tail + record(D, 3, "b"));
         const auto read = AppointmentStore::LoadDay(D);
-        QVERIFY(!read.failed);
+        QVERIFY(!read.unreadable());
         QCOMPARE(read.malformedLines, 1);
         QCOMPARE(filledSlots(read.texts),
                  (tail.endsWith('\n') ? QStringList{"1=a", "3=b"} : QStringList{"1=a"}));
@@ -155,7 +155,7 @@ private slots:
     void missingFileIsAnEmptyStore() {
         TempWorkDir dir;
         const auto read = AppointmentStore::LoadDay(D);
-        QVERIFY(!read.failed);
+        QVERIFY(!read.unreadable());
         QCOMPARE(filledSlots(read.texts), QStringList{});
         QCOMPARE(AppointmentStore::Purge(D).result.ok, true);
         QCOMPARE(dir.files(), QStringList{});
@@ -164,7 +164,7 @@ private slots:
     void unreadableFileFails() {
         TempWorkDir dir;
         QVERIFY(QDir(dir.path()).mkdir("apcal.dat"));
-        QVERIFY(AppointmentStore::LoadDay(D).failed);
+        QVERIFY(AppointmentStore::LoadDay(D).unreadable());
         QVERIFY(!AppointmentStore::Purge(D).result);
     }
 

@@ -20,7 +20,7 @@ private slots:
         dir.write("APCAL.DAT", "old\r\n");
         QCOMPARE(DataFile::resolve("apcal.dat"), QString("APCAL.DAT"));
         const auto read = DataFile::readAll("apcal.dat");
-        QCOMPARE(read.status, DataFile::ReadStatus::Ok);
+        QCOMPARE(read.status, ReadStatus::Ok);
         QCOMPARE(read.data, QByteArray("old\r\n"));
 
         QVERIFY(DataFile::append("apcal.dat", "new\r\n"));
@@ -38,7 +38,7 @@ private slots:
 
     void missingFile() {
         TempWorkDir dir;
-        QCOMPARE(DataFile::readAll("apcal.dat").status, DataFile::ReadStatus::Missing);
+        QCOMPARE(DataFile::readAll("apcal.dat").status, ReadStatus::Missing);
         QVERIFY(!DataFile::exists("apcal.dat"));
         QVERIFY(DataFile::remove("apcal.dat"));
         // The first append creates the file with its canonical spelling.
@@ -52,7 +52,7 @@ private slots:
         TempWorkDir dir;
         QVERIFY(QDir(dir.path()).mkdir("apcal.dat"));
         const auto read = DataFile::readAll("apcal.dat");
-        QCOMPARE(read.status, DataFile::ReadStatus::Failed);
+        QCOMPARE(read.status, ReadStatus::Unreadable);
         QVERIFY(!read.error.isEmpty());
     }
 
@@ -126,7 +126,7 @@ private slots:
             out.write("half");
             return FileResult::failure("source went away");
         });
-        QCOMPARE(result.error, QString("source went away"));
+        QCOMPARE(result.error, QString("TODO.dat: source went away"));
         QCOMPARE(dir.read("TODO.dat"), QByteArray("old"));
         QCOMPARE(dir.files(), QStringList{"TODO.dat"});
     }
@@ -152,11 +152,11 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         const auto read = DataFile::readAll("TODO.dat");
-        QCOMPARE(read.status, DataFile::ReadStatus::Failed);
+        QCOMPARE(read.status, ReadStatus::Unreadable);
         QVERIFY2(read.error.contains("not a regular file"), qPrintable(read.error));
         QFile file;
         QString error;
-        QCOMPARE(DataFile::openForReading("TODO.dat", file, error), DataFile::ReadStatus::Failed);
+        QCOMPARE(DataFile::openForReading("TODO.dat", file, error), ReadStatus::Unreadable);
         QVERIFY(!DataFile::append("TODO.dat", "1\r\n"));
         QVERIFY(!DataFile::replace("TODO.dat", QByteArray("new")));
         QVERIFY(timer.elapsed() < 5000);
@@ -178,8 +178,8 @@ private slots:
     void tooLargeIsAFailure() {
         TempWorkDir dir;
         dir.write("TODO.dat", QByteArray(11, 'x'));
-        QCOMPARE(DataFile::readAll("TODO.dat", 11).status, DataFile::ReadStatus::Ok);
-        QCOMPARE(DataFile::readAll("TODO.dat", 10).status, DataFile::ReadStatus::Failed);
+        QCOMPARE(DataFile::readAll("TODO.dat", 11).status, ReadStatus::Ok);
+        QCOMPARE(DataFile::readAll("TODO.dat", 10).status, ReadStatus::Unreadable);
     }
 
     // An interrupted save leaves its temporary; the next successful save of that file removes
