@@ -107,7 +107,14 @@ FileResult AppointmentStore::AppendLines(const std::vector<AppointmentLine>& lin
         if (line.day < 0 || line.slot < 0 || line.slot >= kSlotCount)
             return FileResult::failure(
                 QStringLiteral("no such day or slot: %1, %2").arg(line.day).arg(line.slot));
+        const qsizetype start = writer.data().size();
         writer.number(line.day).number(line.slot).text(line.text).endLine();
+        const qsizetype length = writer.data().size() - start;
+        if (length > LineBlockReader::kMaxLine) {
+            // The most a slot can hold: the line's bound less its day, slot, quotes and line end.
+            const qsizetype frame = length - TextCodec::encode(QuotedFieldWriter::sanitize(line.text)).size();
+            return FileResult::textTooLong(line.text.size(), LineBlockReader::kMaxLine - frame);
+        }
     }
     return DataFile::append(kFileName, writer.data());
 }

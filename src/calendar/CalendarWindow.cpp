@@ -233,8 +233,8 @@ void CalendarWindow::LoadDay() {
 bool CalendarWindow::SaveDay() {
     if (showsPlanDay() && planDayUnread_)
         return true;
-    if (!state_.save(ShownDay)) {
-        ShowSaveError();
+    if (const FileResult saved = state_.save(ShownDay); !saved) {
+        ShowSaveError(saved);
         return false;
     }
     if (showsPlanDay())
@@ -339,7 +339,7 @@ void CalendarWindow::PurgeFile_Click() {
     }
     Picture3->showMonthName(DayNumber::toDate(ShownDay));
     if (!purge.result)
-        ShowSaveError();
+        ShowSaveError(purge.result);
     else if (const QString moved = purge.rejectedNote(); !moved.isEmpty())
         dialogs().messageBox(moved); // nothing the user typed disappears unseen
 }
@@ -436,13 +436,13 @@ void CalendarWindow::Command3_Click() {
                              MsgIcon::Exclamation) != MsgResult::Yes)
         return;
     slots_->clear();
-    const bool cleared = bool(state_.clear(ShownDay));
+    const FileResult cleared = state_.clear(ShownDay);
     if (showsPlanDay()) {
         TodaySlots.fill(QString());
         handBackToday();
     }
     if (!cleared)
-        ShowSaveError();
+        ShowSaveError(cleared);
 }
 
 } // namespace quillo

@@ -160,6 +160,8 @@ std::function<FileResult(QIODevice&)> writing(const QByteArray& content) {
 } // namespace
 
 FileResult DataFile::replace(const QString& canonicalName, const QByteArray& content) {
+    if (content.size() > kMaxReadBytes)
+        return FileResult::textTooLong(content.size(), kMaxReadBytes);
     return replace(canonicalName, writing(content));
 }
 
@@ -321,7 +323,10 @@ FileResult DataFile::replaceAt(const QString& path, const std::function<FileResu
 
 DataFile::Replaced DataFile::replaceDamaged(const QString& canonicalName, const QByteArray& content) {
     Replaced result;
-    result.status = replaceFile({resolve(canonicalName), canonicalName, &result.keptAs}, writing(content));
+    if (content.size() > kMaxReadBytes)
+        result.status = FileResult::textTooLong(content.size(), kMaxReadBytes);
+    else
+        result.status = replaceFile({resolve(canonicalName), canonicalName, &result.keptAs}, writing(content));
     return result;
 }
 

@@ -35,10 +35,11 @@ public:
     // The whole file; one larger than maxBytes is Unreadable. Every reader of a whole data file
     // reads it here, so the bound and its message are the same for all.
     static ReadResult readAll(const QString& canonicalName, qint64 maxBytes = kMaxReadBytes);
-    // Replaces the whole file atomically: the new content goes to `.NAME.quillo-tmp-XXXXXX` beside
-    // it, is synced and renamed over it, and the folder is synced. On failure the previous file
-    // stays as it was; after a success no such temporary of that file is left, an interrupted
-    // save's included.
+    // Replaces the whole file atomically (content beyond kMaxReadBytes, which no reader would take,
+    // is refused as a text too long, and nothing is written): the new content goes to
+    // `.NAME.quillo-tmp-XXXXXX` beside it, is synced and renamed over it, and the folder is synced. On
+    // failure the previous file stays as it was; after a success no such temporary of that file is left, an
+    // interrupted save's included.
     static FileResult replace(const QString& canonicalName, const QByteArray& content);
     // The same for content written piece by piece: writeContent writes the new file into the device
     // given; its failure, like a failure to commit, leaves the previous file as it was.

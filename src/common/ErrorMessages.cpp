@@ -27,6 +27,8 @@ void ShowSaveError() {
 }
 
 QString withReason(const QString& message, const FileResult& why) {
+    if (why.isTextTooLong())
+        return why.error;
     if (why.ok || why.reason.isEmpty())
         return message;
     return message + QStringLiteral("\n\nReason: %1 (%2)").arg(why.reason, why.file);

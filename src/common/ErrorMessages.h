@@ -19,7 +19,7 @@ void ShowSaveError();
 // The save message, and below it the system's reason and the file when the failure names them.
 void ShowSaveError(const FileResult& why);
 // A module's own save message, and as a second paragraph "Reason: <the system's reason> (FILE)"
-// when the failure names them.
+// when the failure names them. A text refused for its length is told as such instead.
 QString withReason(const QString& message, const FileResult& why);
 
 // Tells the user that a file which could not be read whole has been kept under another name and

@@ -13,12 +13,27 @@ struct FileResult {
     // failed save shows the user below the module's own message.
     QString file;
     QString reason;
+    // Set when the text to store would take its line or file past what the reader takes: nothing
+    // was written, and the user is told the text's length and the most that can be stored.
+    qsizetype tooLongCharacters = 0;
+    qsizetype mostCharacters = 0;
 
     static FileResult success() { return {}; }
-    static FileResult failure(QString why) { return {false, std::move(why), {}, {}}; }
+    static FileResult failure(QString why) { return {false, std::move(why), {}, {}, 0, 0}; }
     static FileResult failure(const QString& file, const QString& reason) {
-        return {false, file + QStringLiteral(": ") + reason, file, reason};
+        return {false, file + QStringLiteral(": ") + reason, file, reason, 0, 0};
     }
+    static FileResult textTooLong(qsizetype characters, qsizetype most) {
+        return {false,
+                QStringLiteral("This text is too long to be stored: %1 characters, at most %2.")
+                    .arg(characters)
+                    .arg(most),
+                {},
+                {},
+                characters,
+                most};
+    }
+    bool isTextTooLong() const { return !ok && tooLongCharacters > 0; }
     explicit operator bool() const { return ok; }
 };
 

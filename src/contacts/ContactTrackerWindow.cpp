@@ -305,7 +305,7 @@ void ContactTrackerWindow::askAndClearHistory(const QString& key) {
     if (!cleared.status) {
         logFileError(QStringLiteral("Clearing a history in ") + HistoryFile::kFileName, cleared.status.error);
         ShowLoadError();
-        ShowSaveError();
+        ShowSaveError(cleared.status);
     }
 }
 
@@ -357,7 +357,7 @@ void ContactTrackerWindow::exitss_Click() {
     const FileResult appended = HistoryFile::append(historyKey_, entry, clock().now());
     if (!appended) {
         logFileError(QStringLiteral("Appending to ") + HistoryFile::kFileName, appended.error);
-        ShowSaveError();
+        ShowSaveError(appended);
     }
 }
 

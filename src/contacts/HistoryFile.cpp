@@ -6,6 +6,7 @@
 #include "common/TextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -250,6 +251,17 @@ FileResult HistoryFile::append(const QString& key, const QString& text, const QD
     keyLine.text(key).endLine();
     QuotedFieldWriter textLine;
     textLine.text(text).endLine();
+    // The reader's bounds are the only limits: a text whose line, or whose entry on top of the
+    // file, would pass them is refused before anything is written.
+    const qsizetype frame =
+        textLine.data().size() - TextCodec::encode(QuotedFieldWriter::sanitize(text)).size();
+    if (textLine.data().size() > kMaxLine)
+        return FileResult::textTooLong(text.size(), kMaxLine - frame);
+    const qint64 sizeNow = QFileInfo(DataFile::resolve(kFileName)).size();
+    const qint64 entrySize = keyLine.data().size() + kStampSize + 2 + textLine.data().size() + 2;
+    if (sizeNow + entrySize > kMaxSize)
+        return FileResult::textTooLong(
+            text.size(), qMax<qint64>(0, kMaxSize - sizeNow - (entrySize - textLine.data().size()) - frame));
     // An entry torn after its stamp would take the new key line for its text: a blank line
     // between them keeps the torn entry apart.
     const QByteArray separator = endsInStamp() ? QByteArray("\r\n") : QByteArray();

@@ -277,13 +277,13 @@ FileResult DayPlannerWindow::appendTodaySlots() {
     return FileResult::success();
 }
 
-bool DayPlannerWindow::SaveTodaySlots() {
+FileResult DayPlannerWindow::SaveTodaySlots() {
     const FileResult result = appendTodaySlots();
     if (!result)
         logFileError(QStringLiteral("Appending today's schedule to ") +
                          QLatin1String(AppointmentStore::kFileName),
                      result.error);
-    return bool(result);
+    return result;
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -395,14 +395,14 @@ void DayPlannerWindow::about_Click() {
 }
 
 void DayPlannerWindow::handTodayToCalendar() {
-    bool saved = false;
+    FileResult saved;
     {
         // The hourglass covers the work only, never a box waiting for the user.
         HourglassGuard hourglass;
         saved = SaveTodaySlots();
     }
     if (!saved)
-        ShowSaveError();
+        ShowSaveError(saved);
 }
 
 void DayPlannerWindow::calen_Click() {

@@ -50,8 +50,8 @@ public:
     // The plan's routines.
     // A plan that cannot be read is reported, and the planner goes on with an empty one.
     void LoadDayPlan();
-    bool SaveDayPlan(); // false when a write failed (already reported)
-    bool SaveTodaySlots();
+    bool SaveDayPlan();          // false when a write failed (already reported)
+    FileResult SaveTodaySlots(); // a failure is logged, not yet shown
 
     // Menu and icon handlers.
     void sav_Click();

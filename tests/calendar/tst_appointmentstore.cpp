@@ -152,6 +152,27 @@ private slots:
                  tail.endsWith('\n') ? tail : tail + record(D, 3, "b").chopped(2) + "\r\n");
     }
 
+    // The reader's line bound is the writer's: the longest text it refuses to store is one past
+    // the longest it stores, and that one reads back whole. A refusal writes nothing of the save.
+    void textsUpToTheLineBound() {
+        TempWorkDir dir;
+        const QString huge(17 << 20, u'x');
+        const FileResult refused = AppointmentStore::AppendLines({{D, 1, "kept out"}, {D, 2, huge}});
+        QVERIFY(refused.isTextTooLong());
+        const qsizetype most = refused.mostCharacters;
+        QCOMPARE(refused.error,
+                 QStringLiteral("This text is too long to be stored: %1 characters, at most %2.")
+                     .arg(huge.size())
+                     .arg(most));
+        QVERIFY(!dir.exists("apcal.dat"));
+
+        QVERIFY(AppointmentStore::AppendLine({D, 2, QString(most + 1, u'y')}).isTextTooLong());
+        QVERIFY(AppointmentStore::AppendLine({D, 2, QString(most, u'y')}));
+        const auto read = AppointmentStore::LoadDay(D);
+        QCOMPARE(read.status, ReadStatus::Ok);
+        QCOMPARE(read.texts[2].size(), most);
+    }
+
     void missingFileIsAnEmptyStore() {
         TempWorkDir dir;
         const auto read = AppointmentStore::LoadDay(D);

@@ -50,6 +50,8 @@ private slots:
     void unusableFilesFail();
     void findsTheFileWhateverItsCase();
     void keepsALinkedFileLinked();
+    void linkToAnotherFileIsNeverWrittenThrough();
+    void rewritesKeepTheMode();
 };
 
 void tst_ContactFile::startsEmptyAndAdds() {
@@ -254,6 +256,33 @@ void tst_ContactFile::keepsALinkedFileLinked() {
     QCOMPARE(dir.read("kept/contacts.bin"), contactFile(four().mid(1)));
     QCOMPARE(dir.files(), QStringList{kFile});
     QCOMPARE(QDir(dir.filePath("kept")).entryList(QDir::Files), QStringList{"contacts.bin"});
+}
+
+void tst_ContactFile::linkToAnotherFileIsNeverWrittenThrough() {
+    // A link to something that is no address book (its length no whole number of records): the
+    // link is kept aside as it is, and the contact goes into a new file in its place.
+    TempWorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("etc"));
+    const QByteArray other = "root:x:0:0:root:/root:/bin/bash\n";
+    dir.write("etc/passwd", other);
+    QVERIFY(QFile::link(dir.filePath("etc/passwd"), dir.filePath(kFile)));
+    const auto added = ContactFile::add(contact("Cy", "Cole"));
+    QVERIFY(added.status);
+    QCOMPARE(added.setAsideAs, QStringLiteral("contact.DAT.damaged"));
+    QCOMPARE(dir.read("etc/passwd"), other);
+    QVERIFY(QFileInfo(dir.filePath("contact.DAT.damaged")).isSymLink());
+    QVERIFY(!QFileInfo(dir.filePath(kFile)).isSymLink());
+    QCOMPARE(lastNames(ContactFile::readAll().records), QStringList{"1:Cole"});
+}
+
+void tst_ContactFile::rewritesKeepTheMode() {
+    TempWorkDir dir;
+    dir.write(kFile, contactFile(four()));
+    QVERIFY(QFile::setPermissions(dir.filePath(kFile), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(ContactFile::remove(2).status);
+    QVERIFY(ContactFile::add(contact("Ed", "Eck")).status);
+    QCOMPARE(QFile::permissions(dir.filePath(kFile)),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 QTEST_GUILESS_MAIN(tst_ContactFile)

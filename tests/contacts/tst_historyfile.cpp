@@ -196,6 +196,13 @@ void tst_HistoryFile::clearsOneKey() {
                                   entry("abcxyz", "1993-12-22 11:00:00", "other letter case"));
     QCOMPARE(dir.files(), QStringList{kFile});
 
+    // The rewrite keeps the file's mode.
+    dir.write(kFile, kHistory);
+    QVERIFY(QFile::setPermissions(dir.filePath(kFile), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(HistoryFile::clear("AbcXyz").removed, 3);
+    QCOMPARE(QFile::permissions(dir.filePath(kFile)),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
     // A byte-order mark before a line is nothing, wherever it stands: clearing the entry above it
     // does not turn the line into another entry of the key.
     dir.write(kFile, entry("AbcXyz", "1993-12-19 16:05:00", "call") + "\xEF\xBB\xBF" +

@@ -72,6 +72,9 @@ private slots:
             << notes({"a\rb"}) << remDat({"a\r\nb"}) << notes({"a\nb"});
         const NoteTexts full = notes(numbered(16));
         QTest::newRow("16 notes") << full << remDat(numberedBytes(16)) << full;
+        const NoteTexts controls = notes({QStringLiteral("page\fbreak"), QStringLiteral("\x1b[1mbold\a")});
+        QTest::newRow("pasted control characters")
+            << controls << remDat({"page\fbreak", "\x1b[1mbold\a"}) << controls;
         const NoteTexts longNote = notes({QString(10000, QLatin1Char('x'))});
         QTest::newRow("10,000 characters") << longNote << remDat({QByteArray(10000, 'x')}) << longNote;
     }
