@@ -218,8 +218,7 @@ void DayPlannerWindow::LoadDayPlan() {
         const QString keptAs = DataFile::keepAsideName(DayPlanFile::kFileName);
         WindowRegistry::showAfterLoad(*this, [keptAs] {
             ShowLoadError();
-            ShowKeptAside(DayPlanFile::kFileName, keptAs, QStringLiteral("your plan is saved"),
-                          QStringLiteral("Day Planner"));
+            ShowKeptAside(DayPlanFile::kFileName, keptAs, QStringLiteral("your plan is saved"), {});
         });
     }
     diary_->setMode(plan.plan.diaryMode);
