@@ -136,9 +136,9 @@ void searchAppointments(Collector& found) {
     QString error;
     const QString fileName = QString::fromLatin1(AppointmentStore::kFileName);
     const auto status = DataFile::openForReading(fileName, file, error);
-    if (status == DataFile::ReadStatus::Missing)
+    if (status == ReadStatus::Missing)
         return;
-    if (status == DataFile::ReadStatus::Failed) {
+    if (status != ReadStatus::Ok) {
         found.warn(fileName, error);
         return;
     }

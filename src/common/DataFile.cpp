@@ -317,7 +317,8 @@ FileResult DataFile::replace(const QString& canonicalName,
     return replaceFile({resolve(canonicalName), canonicalName}, writeContent);
 }
 
-FileResult DataFile::replaceAt(const QString& path, const std::function<FileResult(QIODevice&)>& writeContent) {
+FileResult DataFile::replaceAt(const QString& path,
+                               const std::function<FileResult(QIODevice&)>& writeContent) {
     return replaceFile({path, QFileInfo(path).fileName()}, writeContent);
 }
 
@@ -326,7 +327,8 @@ DataFile::Replaced DataFile::replaceDamaged(const QString& canonicalName, const 
     if (content.size() > kMaxReadBytes)
         result.status = FileResult::textTooLong(content.size(), kMaxReadBytes);
     else
-        result.status = replaceFile({resolve(canonicalName), canonicalName, &result.keptAs}, writing(content));
+        result.status =
+            replaceFile({resolve(canonicalName), canonicalName, &result.keptAs}, writing(content));
     return result;
 }
 
