@@ -70,7 +70,7 @@ void saveAndLoad(benchmark::State& state, const ProjectList& list) {
     inScratchFolder(state, [&] {
         if (!ProjectFile::write(list))
             state.SkipWithError("save failed");
-        if (ProjectFile::read().status != ProjectFile::Status::Ok)
+        if (!ProjectFile::read().ok())
             state.SkipWithError("load failed");
     });
 }

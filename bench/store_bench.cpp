@@ -115,7 +115,7 @@ void loadDay(benchmark::State& state, const Workspace& work) {
     for (auto _ : state) {
         auto read = load();
         benchmark::DoNotOptimize(read);
-        if (read.failed || read.malformedLines != 0)
+        if (!read.ok())
             state.SkipWithError("the journal did not read cleanly");
     }
     state.SetBytesProcessed(state.iterations() * work.size());
@@ -202,7 +202,7 @@ void BM_PurgeFloor(benchmark::State& state) {
         QFile in;
         QString error;
         if (DataFile::openForReading(QString::fromLatin1(AppointmentStore::kFileName), in, error) !=
-            DataFile::ReadStatus::Ok)
+            ReadStatus::Ok)
             state.SkipWithError("cannot open the journal");
         auto& buffer = floorBuffer();
         while (in.read(buffer.data(), qint64(buffer.size())) > 0) {

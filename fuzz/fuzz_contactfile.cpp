@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     writeFile(ContactFile::kFileName, input);
     const ContactFile::Records read = ContactFile::readAll();
-    check(read.status.ok && read.records.size() == count && read.damaged == (input.size() % kSize != 0));
+    check(!read.unreadable() && read.records.size() == count &&
+          read.damaged() == (input.size() % kSize != 0));
     for (qsizetype i = 0; i < count; ++i)
         check(read.records[i].recNumber == i + 1 &&
               read.records[i].toBytes() == numbered(input.mid(i * kSize, kSize), qint32(i + 1)));
@@ -74,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Deleting the first record moves every other one forward, renumbered, bytes unchanged.
         const ContactFile::Written removed = ContactFile::remove(1);
         check(removed.status.ok);
-        check(removed.setAsideAs.isEmpty() == !read.damaged);
-        if (read.damaged)
+        check(removed.setAsideAs.isEmpty() == !read.damaged());
+        if (read.damaged())
             check(readFile(removed.setAsideAs) == input);
         const QByteArray after = readFile(ContactFile::kFileName);
         check(after.size() == (count - 1) * kSize);

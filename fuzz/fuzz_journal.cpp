@@ -118,7 +118,7 @@ void checkJournal(const QByteArray& bytes, const std::vector<RefLine>& lines) {
     }
     for (const int day : days) {
         const auto read = AppointmentStore::LoadDay(day);
-        expect(!read.failed && read.malformedLines == malformed);
+        expect(!read.unreadable() && read.malformedLines == malformed);
         expectDay(lines, day, read.texts, kSlotCount);
         const auto printed = AppointmentStore::ReadForPrinting(day, 2);
         expect(printed.malformedLines == malformed && printed.days.size() == 2);

@@ -10,12 +10,12 @@ using quillo::NotesFile;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const NotesFile::ReadResult first = NotesFile::decode(input);
-    if (first.status == NotesFile::ReadStatus::Missing && first.notes != quillo::NoteTexts())
+    if (first.status == quillo::ReadStatus::Missing && first.notes != quillo::NoteTexts())
         std::abort();
 
     const QByteArray written = NotesFile::encode(first.notes);
     const NotesFile::ReadResult second = NotesFile::decode(written);
-    if (second.status != NotesFile::ReadStatus::Ok || second.notes != first.notes)
+    if (second.status != quillo::ReadStatus::Ok || second.notes != first.notes)
         std::abort();
     if (NotesFile::encode(second.notes) != written)
         std::abort();

@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProjectFile::ReadResult first = ProjectFile::parse(bytes);
     if (first.recordsRead < 0 || first.recordsRead > ProjectFile::kRecords)
         std::abort();
-    if (first.status == ProjectFile::Status::Ok && first.recordsRead != ProjectFile::kRecords)
+    if (first.status == quillo::ReadStatus::Ok && first.recordsRead != ProjectFile::kRecords)
         std::abort();
 
     const QByteArray saved = ProjectFile::serialize(first.projects);
     const ProjectFile::ReadResult again = ProjectFile::parse(saved);
-    if (again.status != ProjectFile::Status::Ok || !(again.projects == first.projects))
+    if (again.status != quillo::ReadStatus::Ok || !(again.projects == first.projects))
         std::abort();
     if (ProjectFile::serialize(again.projects) != saved)
         std::abort();

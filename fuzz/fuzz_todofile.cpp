@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWorkDir::write(DayPlanFile::kFileName,
                        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const DayPlanFile::ReadResult first = DayPlanFile::read();
-    if (!first.status)
+    if (!first.ok())
         return 0;
     expect(DayPlanFile::write(first.plan).ok);
     const QByteArray saved = FuzzWorkDir::read(DayPlanFile::kFileName);
     expect(!saved.startsWith("\xEF\xBB\xBF"));
     const DayPlanFile::ReadResult second = DayPlanFile::read();
-    expect(second.status.ok);
+    expect(second.ok());
     expect(second.plan == madeSafe(first.plan));
     expect(DayPlanFile::write(second.plan).ok);
     expect(FuzzWorkDir::read(DayPlanFile::kFileName) == saved);

@@ -32,6 +32,16 @@ void noteShown(QWidget& window) {
     order.emplace_back(&window);
 }
 
+// The windows whose Form_Load is running, innermost last, each with the messages it handed in.
+struct LoadingWindow {
+    QWidget* window;
+    std::vector<std::function<void()>> messages;
+};
+std::vector<LoadingWindow*>& loading() {
+    static std::vector<LoadingWindow*> stack;
+    return stack;
+}
+
 std::vector<QPointer<QWidget>> allLoaded() {
     std::vector<QPointer<QWidget>> all;
     for (auto& [type, window] : windows())
@@ -70,10 +80,33 @@ void WindowRegistry::forget(QWidget* window) {
 }
 
 bool WindowRegistry::runLoad(QWidget& window, ModuleWindowBase& lifecycle) {
-    if (lifecycle.Form_Load() == ModuleWindowBase::Load::GoOn)
+    LoadingWindow frame{&window, {}};
+    loading().push_back(&frame);
+    const ModuleWindowBase::Load load = lifecycle.Form_Load();
+    std::erase(loading(), &frame);
+    if (load == ModuleWindowBase::Load::GoOn) {
+        // The caller shows the window and drops its hourglass before the event loop runs again.
+        if (!frame.messages.empty())
+            QTimer::singleShot(0, &window, [messages = std::move(frame.messages)] {
+                for (const auto& message : messages)
+                    message();
+            });
         return true;
+    }
+    for (const auto& message : frame.messages)
+        message();
     unloadWithoutSaving(&window);
     return false;
+}
+
+void WindowRegistry::showAfterLoad(QWidget& window, std::function<void()> message) {
+    for (LoadingWindow* frame : loading()) {
+        if (frame->window == &window) {
+            frame->messages.push_back(std::move(message));
+            return;
+        }
+    }
+    message();
 }
 
 void WindowRegistry::present(QWidget& window, Showing how) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <typeindex>
 
 namespace quillo {
@@ -60,6 +61,11 @@ public:
     static void unloadWithoutSaving(QWidget* window);
 
     static void bringToFront(QWidget& window);
+
+    // A window whose load goes on after a file could not be read hands its message here: it is
+    // shown once the window is up and the opener's hourglass is gone, in the order handed in.
+    // Handed in outside the window's load, or by a load that gives up, it is shown at once.
+    static void showAfterLoad(QWidget& window, std::function<void()> message);
 
     // Destroys every window at once, running no unload at all: for tests and the program's end.
     static void destroyAll();

@@ -41,11 +41,9 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
     read.days.resize(std::max(count, 0));
     read.present.resize(read.days.size());
     QFile file;
-    const auto status = DataFile::openForReading(kFileName, file, read.error);
-    if (status != DataFile::ReadStatus::Ok) {
-        read.failed = status == DataFile::ReadStatus::Failed;
+    read.status = DataFile::openForReading(kFileName, file, read.error);
+    if (!read.ok())
         return read;
-    }
     JournalScanner scanner(file);
     scanner.onlyDays(firstDay, count);
     JournalLine line;
@@ -62,8 +60,12 @@ AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, i
         }
     }
     if (scanner.failed()) {
-        read.failed = true;
-        read.error = file.errorString();
+        read.status = ReadStatus::Unreadable;
+        read.error = QLatin1String(kFileName) + QStringLiteral(": ") + file.errorString();
+    } else if (read.malformedLines > 0) {
+        read.status = ReadStatus::Damaged;
+        read.error =
+            QStringLiteral("%1: %2 lines skipped").arg(QLatin1String(kFileName)).arg(read.malformedLines);
     }
     return read;
 }
@@ -105,7 +107,14 @@ FileResult AppointmentStore::AppendLines(const std::vector<AppointmentLine>& lin
         if (line.day < 0 || line.slot < 0 || line.slot >= kSlotCount)
             return FileResult::failure(
                 QStringLiteral("no such day or slot: %1, %2").arg(line.day).arg(line.slot));
+        const qsizetype start = writer.data().size();
         writer.number(line.day).number(line.slot).text(line.text).endLine();
+        const qsizetype length = writer.data().size() - start;
+        if (length > LineBlockReader::kMaxLine) {
+            // The most a slot can hold: the line's bound less its day, slot, quotes and line end.
+            const qsizetype frame = length - TextCodec::encode(QuotedFieldWriter::sanitize(line.text)).size();
+            return FileResult::textTooLong(line.text.size(), LineBlockReader::kMaxLine - frame);
+        }
     }
     return DataFile::append(kFileName, writer.data());
 }
@@ -115,12 +124,13 @@ AppointmentStore::PurgeResult AppointmentStore::Purge(int today) {
     QFile in;
     QString error;
     switch (DataFile::openForReading(kFileName, in, error)) {
-    case DataFile::ReadStatus::Missing:
+    case ReadStatus::Missing:
         return purge; // nothing to purge
-    case DataFile::ReadStatus::Failed:
+    case ReadStatus::Damaged:
+    case ReadStatus::Unreadable:
         purge.result = FileResult::failure(error);
         return purge;
-    case DataFile::ReadStatus::Ok:
+    case ReadStatus::Ok:
         break;
     }
     DataFileAppender rejected(QString::fromLatin1(kRejectedFileName));

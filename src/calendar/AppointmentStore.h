@@ -38,10 +38,10 @@ public:
         static DayWriting dayPlanner() { return {kScheduleSlots, QString()}; }
     };
 
-    struct ReadReport {
-        qint64 malformedLines = 0; // lines skipped because they could not be read
-        bool failed = false;       // the file exists but could not be read (to its end)
-        QString error;
+    // Damaged when lines were skipped because they could not be read; Unreadable when the file
+    // exists but could not be read to its end.
+    struct ReadReport : ReadOutcome {
+        qint64 malformedLines = 0;
     };
     struct DayRead : ReadReport {
         SlotTexts texts; // as read: both the current and the loaded texts of the day

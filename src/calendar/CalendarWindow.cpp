@@ -210,16 +210,16 @@ void CalendarWindow::ClearSelection() {
 void CalendarWindow::LoadDay() {
     const AppointmentStore::DayRead read = AppointmentStore::LoadDay(ShownDay);
     // Bad lines are skipped and the rest of the day shows; the user hears of it once.
-    if ((read.failed || read.malformedLines > 0) && !loadErrorShown_) {
+    if (read.damaged() && !loadErrorShown_) {
         loadErrorShown_ = true;
-        ShowLoadError();
+        WindowRegistry::showAfterLoad(*this, [] { ShowLoadError(); });
     }
     if (!showsPlanDay()) {
         state_.load(read.texts);
         return;
     }
-    planDayUnread_ = read.failed;
-    if (read.failed) {
+    planDayUnread_ = read.unreadable();
+    if (read.unreadable()) {
         // Today's copy stays as it is, and nothing is written for today until it reads again.
         state_.load(TodaySlots);
         return;
@@ -233,8 +233,8 @@ void CalendarWindow::LoadDay() {
 bool CalendarWindow::SaveDay() {
     if (showsPlanDay() && planDayUnread_)
         return true;
-    if (!state_.save(ShownDay)) {
-        ShowSaveError();
+    if (const FileResult saved = state_.save(ShownDay); !saved) {
+        ShowSaveError(saved);
         return false;
     }
     if (showsPlanDay())
@@ -339,7 +339,7 @@ void CalendarWindow::PurgeFile_Click() {
     }
     Picture3->showMonthName(DayNumber::toDate(ShownDay));
     if (!purge.result)
-        ShowSaveError();
+        ShowSaveError(purge.result);
     else if (const QString moved = purge.rejectedNote(); !moved.isEmpty())
         dialogs().messageBox(moved); // nothing the user typed disappears unseen
 }
@@ -436,13 +436,13 @@ void CalendarWindow::Command3_Click() {
                              MsgIcon::Exclamation) != MsgResult::Yes)
         return;
     slots_->clear();
-    const bool cleared = bool(state_.clear(ShownDay));
+    const FileResult cleared = state_.clear(ShownDay);
     if (showsPlanDay()) {
         TodaySlots.fill(QString());
         handBackToday();
     }
     if (!cleared)
-        ShowSaveError();
+        ShowSaveError(cleared);
 }
 
 } // namespace quillo

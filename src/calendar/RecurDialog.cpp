@@ -108,8 +108,8 @@ void RecurDialog::Command1_Click() {
             return;
         }
         // The series is one append: a failure leaves none of it behind, and the dialog stays.
-        if (!AppointmentStore::AppendLines(plan.lines)) {
-            ShowSaveError();
+        if (const FileResult appended = AppointmentStore::AppendLines(plan.lines); !appended) {
+            ShowSaveError(appended);
             return;
         }
     }

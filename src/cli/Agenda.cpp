@@ -10,7 +10,7 @@ namespace quillo {
 Agenda::Result Agenda::of(int day) {
     Result result;
     const AppointmentStore::DayRead read = AppointmentStore::LoadDay(day);
-    if (read.failed) {
+    if (read.unreadable()) {
         result.status = FileResult::failure(read.error);
         return result;
     }

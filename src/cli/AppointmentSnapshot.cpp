@@ -17,9 +17,9 @@ AppointmentSnapshot AppointmentSnapshot::read() {
     QString error;
     const auto status =
         DataFile::openForReading(QString::fromLatin1(AppointmentStore::kFileName), file, error);
-    if (status == DataFile::ReadStatus::Missing)
+    if (status == ReadStatus::Missing)
         return snapshot;
-    if (status == DataFile::ReadStatus::Failed) {
+    if (status != ReadStatus::Ok) {
         snapshot.status = FileResult::failure(error);
         return snapshot;
     }

@@ -121,12 +121,11 @@ int exportVcf(const CommandLine& line, const QString& path, QIODevice& out, QIOD
         return CommandRunner::kFailed;
     noteEmptyFolder(err);
     const ContactFile::Records contacts = ContactFile::readAll();
-    if (!contacts.status) {
-        CommandRunner::complain(err,
-                                QStringLiteral("cannot read contact.DAT: %1").arg(contacts.status.error));
+    if (contacts.unreadable()) {
+        CommandRunner::complain(err, QStringLiteral("cannot read contact.DAT: %1").arg(contacts.error));
         return CommandRunner::kFailed;
     }
-    if (contacts.damaged)
+    if (contacts.damaged())
         CommandRunner::complain(err,
                                 QStringLiteral("contact.DAT ends in a partial record, which is left out."));
     const QStringList uids = VCardWriter::uids(contacts.records);

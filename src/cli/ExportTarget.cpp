@@ -64,8 +64,10 @@ FileResult ExportTarget::write(const QString& name, const QString& path, QIODevi
         written = FileResult::failure(QStringLiteral("it is a directory"));
     else
         written = writeStream(path, writeContent);
+    // The name as typed, and the system's reason without the path it was given.
     if (!written)
-        return FileResult::failure(QStringLiteral("cannot write %1: %2").arg(name, written.error));
+        return FileResult::failure(QStringLiteral("cannot write %1: %2")
+                                       .arg(name, written.reason.isEmpty() ? written.error : written.reason));
     return written;
 }
 

@@ -136,9 +136,9 @@ void searchAppointments(Collector& found) {
     QString error;
     const QString fileName = QString::fromLatin1(AppointmentStore::kFileName);
     const auto status = DataFile::openForReading(fileName, file, error);
-    if (status == DataFile::ReadStatus::Missing)
+    if (status == ReadStatus::Missing)
         return;
-    if (status == DataFile::ReadStatus::Failed) {
+    if (status != ReadStatus::Ok) {
         found.warn(fileName, error);
         return;
     }
@@ -169,15 +169,15 @@ void searchAppointments(Collector& found) {
 
 void searchTasks(Collector& found) {
     const DayPlanFile::ReadResult plan = DayPlanFile::read();
-    if (!plan.status)
-        found.warn(DayPlanFile::kFileName, plan.status.error);
+    if (plan.damaged())
+        found.warn(DayPlanFile::kFileName, plan.error);
     for (int row = 0; row < kTaskRows; ++row)
         found.offer(QStringLiteral("Day Planner  task %1").arg(row + 1), {plan.plan.rows[row].text});
 }
 
 void searchNotes(Collector& found) {
     const NotesFile::ReadResult notes = NotesFile::read();
-    if (notes.status == NotesFile::ReadStatus::Damaged)
+    if (notes.damaged())
         found.warn(NotesFile::kFileName, notes.error);
     for (int i = 0; i < kNoteSlots; ++i)
         found.offer(QStringLiteral("Quick Notes  note %1").arg(i + 1), {notes.notes[i]});
@@ -185,7 +185,7 @@ void searchNotes(Collector& found) {
 
 void searchProjects(Collector& found) {
     const ProjectFile::ReadResult read = ProjectFile::read();
-    if (read.status == ProjectFile::Status::Damaged)
+    if (read.damaged())
         found.warn(ProjectFile::kFileName, read.error);
     for (const Project& project : read.projects) {
         if (!project.isUsed())
@@ -202,9 +202,9 @@ void searchProjects(Collector& found) {
 
 void searchContacts(Collector& found) {
     const ContactFile::Records read = ContactFile::readAll();
-    if (!read.status || read.damaged)
+    if (read.damaged())
         found.warn(ContactFile::kFileName,
-                   read.status ? QStringLiteral("not a whole number of records") : read.status.error);
+                   read.unreadable() ? read.error : QStringLiteral("not a whole number of records"));
     for (const ContactRecord& contact : read.records) {
         QStringList fields;
         for (int f = 0; f < kContactFieldCount; ++f) {

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -15,10 +17,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace quillo {
 
@@ -28,8 +26,8 @@ QString systemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-QString notRegular(const QString& path) {
-    return QStringLiteral("%1 is not a regular file").arg(path);
+QString notRegular() {
+    return QStringLiteral("not a regular file");
 }
 
 // Where a replace writes: the target of a symlink, so the link stays.
@@ -54,8 +52,7 @@ void syncDirectory(const QString& dir) {
     if (fd < 0)
         return;
     // The rename is done; a folder that cannot be synced only loses its durability.
-    if (::fsync(fd) != 0) {
-    }
+    (void)::fsync(fd);
     ::close(fd);
 }
 
@@ -93,7 +90,7 @@ int DataFile::openRegular(const QString& path, int flags, QString& error) {
     struct stat info {};
     // Looked at before opening, so no device is opened at all; checked again on what was opened.
     if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        error = notRegular(path);
+        error = notRegular();
         return -1;
     }
     const int fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -102,7 +99,7 @@ int DataFile::openRegular(const QString& path, int flags, QString& error) {
         return -1;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = notRegular(path);
+        error = notRegular();
         ::close(fd);
         return -1;
     }
@@ -110,18 +107,20 @@ int DataFile::openRegular(const QString& path, int flags, QString& error) {
     return fd;
 }
 
-DataFile::ReadStatus DataFile::openForReading(const QString& canonicalName, QFile& file, QString& error) {
+ReadStatus DataFile::openForReading(const QString& canonicalName, QFile& file, QString& error) {
     const QString path = resolve(canonicalName);
     if (!QFileInfo::exists(path))
         return ReadStatus::Missing;
     const int fd = openRegular(path, O_RDONLY, error);
-    if (fd < 0)
-        return ReadStatus::Failed;
+    if (fd < 0) {
+        error = path + QStringLiteral(": ") + error;
+        return ReadStatus::Unreadable;
+    }
     file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        error = file.errorString();
+        error = path + QStringLiteral(": ") + file.errorString();
         ::close(fd);
-        return ReadStatus::Failed;
+        return ReadStatus::Unreadable;
     }
     return ReadStatus::Ok;
 }
@@ -132,82 +131,209 @@ DataFile::ReadResult DataFile::readAll(const QString& canonicalName, qint64 maxB
     result.status = openForReading(canonicalName, file, result.error);
     if (result.status != ReadStatus::Ok)
         return result;
-    const auto tooLarge = [&] {
-        return ReadResult{ReadStatus::Failed,
-                          {},
-                          QStringLiteral("%1 is larger than %2 bytes").arg(file.fileName()).arg(maxBytes)};
+    // The name as found on disk: a file opened from its descriptor has none of its own.
+    const QString path = resolve(canonicalName);
+    const auto unreadable = [&](const QString& why) {
+        ReadResult failed;
+        failed.status = ReadStatus::Unreadable;
+        failed.error = path + QStringLiteral(": ") + why;
+        return failed;
     };
+    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(maxBytes);
     if (file.size() > maxBytes)
-        return tooLarge();
+        return unreadable(tooLarge);
     result.data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {ReadStatus::Failed, {}, file.errorString()};
+        return unreadable(file.errorString());
     if (result.data.size() > maxBytes) // grown while it was read
-        return tooLarge();
+        return unreadable(tooLarge);
     return result;
 }
 
-FileResult DataFile::replace(const QString& canonicalName, const QByteArray& content) {
-    return replace(canonicalName, [&content](QIODevice& out) {
+namespace {
+std::function<FileResult(QIODevice&)> writing(const QByteArray& content) {
+    return [&content](QIODevice& out) {
         return out.write(content) == content.size() ? FileResult::success()
                                                     : FileResult::failure(out.errorString());
-    });
+    };
+}
+} // namespace
+
+FileResult DataFile::replace(const QString& canonicalName, const QByteArray& content) {
+    if (content.size() > kMaxReadBytes)
+        return FileResult::textTooLong(content.size(), kMaxReadBytes);
+    return replace(canonicalName, writing(content));
 }
 
-FileResult DataFile::replace(const QString& canonicalName,
-                             const std::function<FileResult(QIODevice&)>& writeContent) {
-    return replaceAt(resolve(canonicalName), writeContent);
+namespace {
+
+// The free name NAME.damaged, NAME.damaged.2, .3, ... beside the file.
+QString freeKeepAsideName(const QString& dir, const QString& canonicalName) {
+    // The kept file takes the canonical spelling, as the message names it, whatever the original's case.
+    const QString base = canonicalName + QStringLiteral(".damaged");
+    QString name = base;
+    for (int n = 2;; ++n) {
+        const QFileInfo taken(dir + u'/' + name);
+        if (!taken.exists() && !taken.isSymLink())
+            return name;
+        name = base + QLatin1Char('.') + QString::number(n);
+    }
 }
 
-FileResult DataFile::replaceAt(const QString& givenPath,
-                               const std::function<FileResult(QIODevice&)>& writeContent) {
-    const QString path = replaceTarget(givenPath);
+// Gives the file at path a second name (the entry itself: a symlink stays a symlink, never its
+// target); a copy where the file system has no hard links. False with errno set when neither works.
+bool keepAside(const QByteArray& path, const QByteArray& keptPath) {
+    if (::linkat(AT_FDCWD, path.constData(), AT_FDCWD, keptPath.constData(), 0) == 0)
+        return true;
+    if (errno == EEXIST || errno == ENOENT || errno == ENOSPC || errno == EROFS || errno == EDQUOT)
+        return false;
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return false;
+    if (S_ISLNK(info.st_mode)) {
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
+        if (length < 0)
+            return false;
+        target.truncate(length);
+        return ::symlink(target.constData(), keptPath.constData()) == 0;
+    }
+    const int in = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+        return false;
+    const int out =
+        ::open(keptPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
+    bool copied = out >= 0 && S_ISREG(info.st_mode);
+    char buffer[65536];
+    while (copied) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        copied = got > 0 && ::write(out, buffer, size_t(got)) == got;
+    }
+    copied = copied && ::fsync(out) == 0;
+    const int saved = errno;
+    ::close(in);
+    if (out >= 0) {
+        ::close(out);
+        if (!copied)
+            ::unlink(keptPath.constData());
+    }
+    errno = copied ? 0 : (saved ? saved : EIO);
+    return copied;
+}
+
+struct ReplaceCore {
+    QString path;          // the file as found on disk
+    QString canonicalName; // the name a kept file takes, with .damaged after it
+    // Set when the file could not be read whole: the name it was kept under comes back here.
+    QString* keptAs = nullptr;
+};
+
+FileResult replaceFile(const ReplaceCore& how, const std::function<FileResult(QIODevice&)>& writeContent) {
+    const bool keeping = how.keptAs != nullptr;
+    // A sound file behind a link is written at its target, so the link stays; a damaged one is
+    // kept aside as the link it is, and the new file takes the link's place.
+    const QString path = keeping ? how.path : replaceTarget(how.path);
     const QFileInfo target(path);
     const QString dir = target.absolutePath();
     const QByteArray native = QFile::encodeName(path);
+    const auto failure = [&](const QString& why) { return FileResult::failure(path, why); };
     struct stat existing {};
+    struct stat entry {};
     const bool exists = ::stat(native.constData(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
-        return FileResult::failure(notRegular(path));
+    const bool hasEntry = ::lstat(native.constData(), &entry) == 0;
+    if (!keeping && exists && !S_ISREG(existing.st_mode))
+        return failure(QStringLiteral("not a regular file"));
+    // The mode and owner carry over from a regular file; a new file, or one taking the place of
+    // something else, gets the usual ones.
+    const bool carryOver = keeping ? hasEntry && S_ISREG(entry.st_mode) : exists;
+    const struct stat& from = keeping ? entry : existing;
 
     QByteArray temporary = QFile::encodeName(dir + QStringLiteral("/.") + target.fileName() +
                                              QStringLiteral(".quillo-tmp-XXXXXX"));
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return FileResult::failure(systemError());
+        return failure(systemError());
     const auto fail = [&](FileResult why) {
         ::close(fd);
         ::unlink(temporary.constData());
         return why;
     };
-    // The new file keeps the old one's permissions; a new file gets the usual ones.
-    if (::fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode()) != 0)
-        return fail(FileResult::failure(systemError()));
+    if (carryOver && (from.st_uid != ::geteuid() || from.st_gid != ::getegid())) {
+        // Only root, or a member of the group, may give the file away; the mode still carries over.
+        (void)::fchown(fd, from.st_uid, from.st_gid);
+    }
+    if (::fchmod(fd, carryOver ? from.st_mode & 07777 : newFileMode()) != 0)
+        return fail(failure(systemError()));
 
     QFile out;
     if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
-        return fail(FileResult::failure(out.errorString()));
+        return fail(failure(out.errorString()));
     FileResult written = writeContent(out);
     if (written && out.error() != QFileDevice::NoError)
         written = FileResult::failure(out.errorString());
     out.close();
     if (!written)
-        return fail(written);
+        return fail(failure(written.reason.isEmpty() ? written.error : written.reason));
     if (::fsync(fd) != 0)
-        return fail(FileResult::failure(systemError()));
+        return fail(failure(systemError()));
     if (::close(fd) != 0) {
         const QString error = systemError();
         ::unlink(temporary.constData());
-        return FileResult::failure(error);
+        return failure(error);
+    }
+    const auto unlinkTemporary = [&](const QString& why) {
+        ::unlink(temporary.constData());
+        return failure(why);
+    };
+    QByteArray kept;
+    if (keeping && hasEntry) {
+        const QString keptName = freeKeepAsideName(dir, how.canonicalName);
+        kept = QFile::encodeName(dir + u'/' + keptName);
+        if (!keepAside(native, kept))
+            return unlinkTemporary(QStringLiteral("cannot keep it as %1: %2").arg(keptName, systemError()));
+        *how.keptAs = keptName;
     }
     if (::rename(temporary.constData(), native.constData()) != 0) {
         const QString error = systemError();
-        ::unlink(temporary.constData());
-        return FileResult::failure(error);
+        if (!kept.isEmpty()) {
+            ::unlink(kept.constData());
+            how.keptAs->clear();
+        }
+        return unlinkTemporary(error);
     }
     syncDirectory(dir);
     removeLeftovers(dir, target.fileName());
     return FileResult::success();
+}
+
+} // namespace
+
+FileResult DataFile::replace(const QString& canonicalName,
+                             const std::function<FileResult(QIODevice&)>& writeContent) {
+    return replaceFile({resolve(canonicalName), canonicalName}, writeContent);
+}
+
+FileResult DataFile::replaceAt(const QString& path,
+                               const std::function<FileResult(QIODevice&)>& writeContent) {
+    return replaceFile({path, QFileInfo(path).fileName()}, writeContent);
+}
+
+DataFile::Replaced DataFile::replaceDamaged(const QString& canonicalName, const QByteArray& content) {
+    Replaced result;
+    if (content.size() > kMaxReadBytes)
+        result.status = FileResult::textTooLong(content.size(), kMaxReadBytes);
+    else
+        result.status =
+            replaceFile({resolve(canonicalName), canonicalName, &result.keptAs}, writing(content));
+    return result;
+}
+
+QString DataFile::keepAsideName(const QString& canonicalName) {
+    return freeKeepAsideName(QFileInfo(resolve(canonicalName)).absolutePath(), canonicalName);
 }
 
 void DataFile::startWriteBack(QIODevice& out) {
@@ -244,29 +370,7 @@ FileResult DataFile::remove(const QString& canonicalName) {
     QFile file(resolve(canonicalName));
     if (!file.exists() || file.remove())
         return FileResult::success();
-    return FileResult::failure(file.errorString());
-}
-
-DataFile::MoveResult DataFile::moveAside(const QString& canonicalName) {
-    const QString path = resolve(canonicalName);
-    const QFileInfo source(path);
-    if (!source.exists() && !source.isSymLink())
-        return {};
-    // The copy takes the canonical spelling, as the message names it, whatever the original's case.
-    const QString base = canonicalName + QStringLiteral(".damaged");
-    QString target = base;
-    for (int n = 2;; ++n) {
-        const QFileInfo taken(target);
-        if (!taken.exists() && !taken.isSymLink())
-            break;
-        target = base + QLatin1Char('.') + QString::number(n);
-    }
-    // rename(2) moves a symlink or a special file as it is, never its target's contents.
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
-        return {FileResult::failure(QStringLiteral("%1: cannot move to %2: %3")
-                                        .arg(path, target, QString::fromLocal8Bit(std::strerror(errno)))),
-                {}};
-    return {FileResult::success(), target};
+    return FileResult::failure(file.fileName(), file.errorString());
 }
 
 } // namespace quillo

@@ -18,13 +18,10 @@ namespace quillo {
 // that name is a failure, and nothing waits on it.
 class DataFile {
 public:
-    enum class ReadStatus { Ok, Missing, Failed };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Missing;
+    struct ReadResult : ReadOutcome {
         QByteArray data;
-        QString error;
     };
-    // No data file of the planner comes near this; a larger one is damaged, not read.
+    // No data file of the planner comes near this; a larger one is unreadable, not read.
     static constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
 
     // Path of the existing file whose name matches canonicalName without regard to case
@@ -32,15 +29,17 @@ public:
     static QString resolve(const QString& canonicalName);
     static bool exists(const QString& canonicalName);
 
-    // Opens the existing file for reading (error holds the reason when it is Failed); for files too
-    // large to read whole.
+    // Opens the existing file for reading (error holds the reason, naming the file, when it is
+    // Unreadable); for files too large to read whole.
     static ReadStatus openForReading(const QString& canonicalName, QFile& file, QString& error);
-    // The whole file; one larger than maxBytes is a failure.
+    // The whole file; one larger than maxBytes is Unreadable. Every reader of a whole data file
+    // reads it here, so the bound and its message are the same for all.
     static ReadResult readAll(const QString& canonicalName, qint64 maxBytes = kMaxReadBytes);
-    // Replaces the whole file atomically: the new content goes to `.NAME.quillo-tmp-XXXXXX` beside
-    // it, is synced and renamed over it, and the folder is synced. On failure the previous file
-    // stays as it was; after a success no such temporary of that file is left, an interrupted
-    // save's included.
+    // Replaces the whole file atomically (content beyond kMaxReadBytes, which no reader would take,
+    // is refused as a text too long, and nothing is written): the new content goes to
+    // `.NAME.quillo-tmp-XXXXXX` beside it, is synced and renamed over it, and the folder is synced. On
+    // failure the previous file stays as it was; after a success no such temporary of that file is left, an
+    // interrupted save's included.
     static FileResult replace(const QString& canonicalName, const QByteArray& content);
     // The same for content written piece by piece: writeContent writes the new file into the device
     // given; its failure, like a failure to commit, leaves the previous file as it was.
@@ -60,13 +59,19 @@ public:
     static FileResult append(const QString& canonicalName, const QByteArray& content);
     static FileResult remove(const QString& canonicalName);
 
-    struct MoveResult {
+    struct Replaced {
         FileResult status;
-        QString newName; // empty when there was no file to move
+        QString keptAs; // the name the old file is kept under; empty when there was none
     };
-    // Renames the existing file to NAME.damaged, or NAME.damaged.2, .3, ... when that is taken, so
-    // that a file which could not be read is kept for the user before a new one is written.
-    static MoveResult moveAside(const QString& canonicalName);
+    // Replaces a file that could not be read whole, keeping it for the user as NAME.damaged, or
+    // NAME.damaged.2, .3, ... when that is taken. The new content is written under its temporary
+    // name first; only then is the old file linked (or, where links fail, copied) to its new name
+    // and the temporary renamed over NAME, so there is never a moment without the file. A symlink
+    // is kept aside as the link it is and the new file takes its place: a damaged target is never
+    // written through. On failure NAME stays as it was.
+    static Replaced replaceDamaged(const QString& canonicalName, const QByteArray& content);
+    // The name replaceDamaged would keep the file under now.
+    static QString keepAsideName(const QString& canonicalName);
     // A descriptor of the regular file at path opened with the open(2) flags given (never blocking
     // on a FIFO), or -1 with the reason in error.
     static int openRegular(const QString& path, int flags, QString& error);

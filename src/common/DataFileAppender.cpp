@@ -33,12 +33,12 @@ FileResult DataFileAppender::open() {
     created_ = ::lstat(QFile::encodeName(path_).constData(), &before) != 0 && errno == ENOENT;
     fd_ = DataFile::openRegular(path_, O_RDWR | O_APPEND | O_CREAT, error);
     if (fd_ < 0)
-        return FileResult::failure(error);
+        return FileResult::failure(path_, error);
     const auto fail = [this] {
         const QString error = systemError();
         ::close(fd_);
         fd_ = -1;
-        return FileResult::failure(error);
+        return FileResult::failure(path_, error);
     };
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
@@ -60,7 +60,7 @@ FileResult DataFileAppender::open() {
 
 FileResult DataFileAppender::write(QByteArrayView bytes) {
     if (fd_ < 0)
-        return FileResult::failure(QStringLiteral("%1 is not open").arg(path_));
+        return FileResult::failure(path_, QStringLiteral("not open"));
     QByteArray withLineEnd;
     if (!lineEnd_.isEmpty()) {
         withLineEnd = lineEnd_ + bytes.toByteArray();
@@ -80,7 +80,7 @@ FileResult DataFileAppender::write(QByteArrayView bytes) {
             if (::ftruncate(fd_, before) != 0) {
                 // The cut failed too; the next append puts its records on lines of their own.
             }
-            return FileResult::failure(error);
+            return FileResult::failure(path_, error);
         }
         p += wrote;
         left -= wrote;
@@ -91,7 +91,7 @@ FileResult DataFileAppender::write(QByteArrayView bytes) {
 
 FileResult DataFileAppender::sync() {
     if (fd_ < 0 || ::fsync(fd_) != 0)
-        return FileResult::failure(systemError());
+        return FileResult::failure(path_, systemError());
     return FileResult::success();
 }
 

@@ -16,9 +16,36 @@ void ShowLoadError() {
                        "be working properly. Check for problem and try again."));
 }
 
+namespace {
+const QString kSaveError =
+    QStringLiteral("Unable to save data from this module. Your disk may be full or not "
+                   "working properly. Correct the problem and try again.");
+} // namespace
+
 void ShowSaveError() {
-    dialogs().messageBox(QStringLiteral("Unable to save data from this module. Your disk may be full or not "
-                                        "working properly. Correct the problem and try again."));
+    dialogs().messageBox(kSaveError);
+}
+
+QString withReason(const QString& message, const FileResult& why) {
+    if (why.isTextTooLong())
+        return why.error;
+    if (why.ok || why.reason.isEmpty())
+        return message;
+    return message + QStringLiteral("\n\nReason: %1 (%2)").arg(why.reason, why.file);
+}
+
+void ShowSaveError(const FileResult& why) {
+    dialogs().messageBox(withReason(kSaveError, why));
+}
+
+QString keptAsideText(const QString& fileName, const QString& keptAs, const QString& whatIsNew) {
+    return QStringLiteral("%1 could not be read completely. It has been kept as %2, and %3 in a new %1.")
+        .arg(fileName, keptAs, whatIsNew);
+}
+
+void ShowKeptAside(const QString& fileName, const QString& keptAs, const QString& whatIsNew,
+                   const QString& title) {
+    dialogs().messageBox(keptAsideText(fileName, keptAs, whatIsNew), title);
 }
 
 } // namespace quillo

@@ -54,7 +54,7 @@ CallsPlanned::Fill CallsPlanned::fill(List list, int dayNumber) {
     const ContactFile::Records read =
         ContactFile::readAll(R::field(ContactField::LastName) | R::field(ContactField::FirstName) |
                              R::field(ContactField::PurposeName) | R::field(ContactField::OfficePhone));
-    return {read.status.ok, linesFor(read.records, dayNumber, separator(list))};
+    return {!read.unreadable(), linesFor(read.records, dayNumber, separator(list))};
 }
 
 } // namespace quillo

@@ -1,68 +1,48 @@
 #include "contacts/ContactFile.h"
 
 #include "common/DataFile.h"
-#include "common/ScratchFileReplace.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <optional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace quillo {
 
 const QString ContactFile::kFileName = QStringLiteral("contact.DAT");
-const QString ContactFile::kScratchName = QStringLiteral("~~cont.DAT");
 
 namespace {
 
 constexpr qint64 kSize = ContactRecord::kSize;
 
 FileResult failure(const QString& why) {
-    return FileResult::failure(ContactFile::kFileName + QStringLiteral(": ") + why);
+    return FileResult::failure(ContactFile::kFileName, why);
 }
 
-// A FIFO or a device in the file's place would block or never end.
-bool isUsable(const QString& path) {
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
-}
-
+// Opens the file for a change in place, creating it when missing; it must be a regular file.
 FileResult open(QFile& file, QIODevice::OpenMode mode) {
-    file.setFileName(DataFile::resolve(ContactFile::kFileName));
-    if (!isUsable(file.fileName()))
-        return failure(QStringLiteral("not a regular file"));
-    if (!file.open(mode))
+    const QString path = DataFile::resolve(ContactFile::kFileName);
+    QString error;
+    const int flags = mode.testFlag(QIODevice::WriteOnly) ? O_RDWR | O_CREAT : O_RDONLY;
+    const int fd = DataFile::openRegular(path, flags, error);
+    if (fd < 0)
+        return failure(error);
+    file.setFileName(path);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return failure(file.errorString());
+    }
     if (file.size() > ContactFile::kMaxSize)
         return failure(QStringLiteral("%1 bytes, more than a contact file holds").arg(file.size()));
     return FileResult::success();
 }
 
-QString freeDamagedName(const QString& path) {
-    const QString base = path + QStringLiteral(".damaged");
-    QString name = base;
-    for (int n = 1; QFileInfo::exists(name); ++n)
-        name = base + QLatin1Char('.') + QString::number(n);
-    return name;
-}
-
-// Before a damaged file is written, it is copied aside whole; setAsideAs names the copy.
-FileResult copyAsideIfDamaged(QFile& file, QString& setAsideAs) {
-    if (file.size() % kSize == 0)
-        return FileResult::success();
-    const QString copy = freeDamagedName(file.fileName());
-    if (!QFile::copy(file.fileName(), copy))
-        return failure(QStringLiteral("cannot copy the damaged file aside as ") + copy);
-    setAsideAs = copy;
-    return FileResult::success();
-}
-
-ContactRecord recordAt(const QByteArray& bytes, qint64 index,
+ContactRecord recordAt(QByteArrayView bytes, qint64 index,
                        ContactRecord::Fields fields = ContactRecord::kAllFields) {
-    ContactRecord record =
-        ContactRecord::fromBytes(QByteArrayView(bytes).sliced(index * kSize, kSize), fields);
+    ContactRecord record = ContactRecord::fromBytes(bytes.sliced(index * kSize, kSize), fields);
     record.recNumber = qint32(index + 1);
     return record;
 }
@@ -82,26 +62,64 @@ FileResult writeRecord(QFile& file, int recordNumber, ContactRecord record) {
     return FileResult::success();
 }
 
-// Writes record n (1..count), or a new record after the last one when there is no n.
-ContactFile::Written writeAt(std::optional<int> recordNumber, const ContactRecord& record) {
+// The whole records of a file, numbered anew from 1 by their places, with one record changed:
+// put at recordNumber (count + 1 adds it), or taken out when there is none.
+QByteArray changedRecords(QByteArrayView bytes, int recordNumber,
+                          const std::optional<ContactRecord>& record) {
+    const qint64 count = bytes.size() / kSize;
+    QByteArray records = bytes.first(count * kSize).toByteArray();
+    const qint64 at = qint64(recordNumber - 1) * kSize;
+    if (record) {
+        ContactRecord numbered = *record;
+        numbered.recNumber = recordNumber;
+        const QByteArray written = numbered.toBytes();
+        if (recordNumber > count)
+            records += written;
+        else
+            records.replace(at, kSize, written);
+        return records;
+    }
+    // The records are copied byte for byte; only their numbers change to their new places.
+    records.remove(at, kSize);
+    for (qint64 i = 0; i < count - 1; ++i)
+        qToLittleEndian<qint32>(qint32(i + 1), records.data() + i * kSize);
+    return records;
+}
+
+// Writes record n (1..count), a new record after the last one when there is no n, or, without a
+// record, takes record n out and closes the file up. A damaged file is rewritten whole, its whole
+// records with the change, and kept aside; a deletion rewrites the file too.
+ContactFile::Written change(std::optional<int> recordNumber, const std::optional<ContactRecord>& record) {
     ContactFile::Written result;
     QFile file;
     if (!(result.status = open(file, QIODevice::ReadWrite | QIODevice::Unbuffered)))
         return result;
     const qint64 count = file.size() / kSize;
+    const bool adding = !recordNumber;
     const qint64 number = recordNumber.value_or(count + 1);
-    if (number < 1 || number > count + (recordNumber ? 0 : 1)) {
+    if (number < 1 || number > count + (adding ? 1 : 0)) {
         result.status = failure(QStringLiteral("no record %1").arg(number));
         return result;
     }
-    if (!(result.status = copyAsideIfDamaged(file, result.setAsideAs)))
-        return result;
-    // Once the damaged file is safe, the bytes beyond its whole records go.
-    if (file.size() % kSize != 0 && !file.resize(count * kSize)) {
-        result.status = failure(file.errorString());
-        return result;
+    const bool damaged = file.size() % kSize != 0;
+    if (!damaged && record) {
+        result.status = writeRecord(file, int(number), *record);
+    } else {
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() != file.size()) {
+            result.status = failure(file.errorString());
+            return result;
+        }
+        file.close();
+        const QByteArray changed = changedRecords(bytes, int(number), record);
+        if (damaged) {
+            const DataFile::Replaced replaced = DataFile::replaceDamaged(ContactFile::kFileName, changed);
+            result.status = replaced.status;
+            result.setAsideAs = replaced.keptAs;
+        } else {
+            result.status = DataFile::replace(ContactFile::kFileName, changed);
+        }
     }
-    result.status = writeRecord(file, int(number), record);
     if (result.status)
         result.recordNumber = int(number);
     return result;
@@ -116,22 +134,18 @@ FileResult ContactFile::ensureExists() {
 
 ContactFile::Records ContactFile::readAll(ContactRecord::Fields fields) {
     Records result;
-    QFile file;
-    file.setFileName(DataFile::resolve(kFileName));
-    if (!file.exists())
+    const DataFile::ReadResult file = DataFile::readAll(kFileName, kMaxSize);
+    static_cast<ReadOutcome&>(result) = file;
+    if (!file.ok())
         return result;
-    result.status = open(file, QIODevice::ReadOnly);
-    if (!result.status)
-        return result;
-    const qint64 size = file.size();
-    const QByteArray bytes = file.read(size);
-    if (bytes.size() < size)
-        result.status = failure(file.errorString());
-    result.damaged = size % kSize != 0;
-    const qint64 count = bytes.size() / kSize;
+    const qint64 count = file.data.size() / kSize;
+    if (file.data.size() % kSize != 0) {
+        result.status = ReadStatus::Damaged;
+        result.error = kFileName + QStringLiteral(": its length is not a whole number of records");
+    }
     result.records.reserve(count);
     for (qint64 i = 0; i < count; ++i)
-        result.records.append(recordAt(bytes, i, fields));
+        result.records.append(recordAt(file.data, i, fields));
     return result;
 }
 
@@ -156,49 +170,15 @@ ContactFile::Record ContactFile::read(int recordNumber) {
 }
 
 ContactFile::Written ContactFile::add(const ContactRecord& record) {
-    return writeAt(std::nullopt, record);
+    return change(std::nullopt, record);
 }
 
 ContactFile::Written ContactFile::update(int recordNumber, const ContactRecord& record) {
-    return writeAt(recordNumber, record);
+    return change(recordNumber, record);
 }
 
 ContactFile::Written ContactFile::remove(int recordNumber) {
-    Written result;
-    QByteArray compacted;
-    {
-        QFile file;
-        if (!(result.status = open(file, QIODevice::ReadWrite | QIODevice::Unbuffered)))
-            return result;
-        const qint64 count = file.size() / kSize;
-        if (recordNumber < 1 || recordNumber > count) {
-            result.status = failure(QStringLiteral("no record %1").arg(recordNumber));
-            return result;
-        }
-        const QByteArray bytes = file.read(count * kSize);
-        if (bytes.size() != count * kSize) {
-            result.status = failure(file.errorString());
-            return result;
-        }
-        if (!(result.status = copyAsideIfDamaged(file, result.setAsideAs)))
-            return result;
-        // The records are copied byte for byte; only their numbers change to their new places.
-        compacted = bytes.left((recordNumber - 1) * kSize) + bytes.sliced(recordNumber * kSize);
-        for (qint64 i = 0; i < count - 1; ++i)
-            qToLittleEndian<qint32>(qint32(i + 1), compacted.data() + i * kSize);
-    }
-    result.status = ScratchFileReplace::replace(kFileName, kScratchName, compacted);
-    if (result.status)
-        result.recordNumber = recordNumber;
-    return result;
-}
-
-QString ContactFile::setAsideMessage(const QString& copyName) {
-    return QStringLiteral(
-               "CONTACT.DAT was damaged: its length is not a whole number of contact records. It was "
-               "copied as it was to %1 before the change was saved; the whole records stay in "
-               "CONTACT.DAT.")
-        .arg(QDir::toNativeSeparators(QFileInfo(copyName).absoluteFilePath()));
+    return change(recordNumber, std::nullopt);
 }
 
 } // namespace quillo

@@ -12,19 +12,17 @@ namespace quillo {
 // no header. The file is opened for each operation, so every reader sees the last write.
 //
 // A file whose length is not a multiple of 320 is damaged: its whole records are read as usual,
-// and before the first write changes it the whole file is copied aside (the copy's name comes back
-// with the write), so no partial record is ever written or lost unseen.
+// and the first write rewrites the file with them and keeps the damaged file aside whole (its new
+// name comes back with the write), so no partial record is ever written or lost unseen.
 class ContactFile {
 public:
-    static const QString kFileName;    // "contact.DAT"
-    static const QString kScratchName; // "~~cont.DAT", the compacted copy a deletion writes
+    static const QString kFileName; // "contact.DAT"
     // Beyond this the file is not read at all (a damaged or foreign file, not an address book).
     static constexpr qint64 kMaxSize = 16 * 1024 * 1024;
 
-    struct Records {
-        FileResult status;
-        QList<ContactRecord> records; // in record order; as far as they were read on a failure
-        bool damaged = false;         // bytes beyond the last whole record
+    // Damaged when bytes stand beyond the last whole record.
+    struct Records : ReadOutcome {
+        QList<ContactRecord> records; // in record order
     };
     struct Record {
         FileResult status;
@@ -33,8 +31,7 @@ public:
     struct Written {
         FileResult status;
         int recordNumber = 0; // the record added, updated or deleted
-        // Where a damaged file was copied before this write, if it was; also when the write
-        // then failed, so the user can be told where the file went either way.
+        // The name a damaged file is kept under since this write, if it was damaged.
         QString setAsideAs;
     };
 
@@ -49,12 +46,8 @@ public:
     // Overwrites record n (1..count); RecNumber is written as n.
     static Written update(int recordNumber, const ContactRecord& record);
     // Removes record k and closes the file up: the records behind it move one place forward and
-    // take their new numbers. The remaining records go into the scratch copy, which then replaces
-    // the file; on any failure the file stays as it was.
+    // take their new numbers. The file is replaced atomically; on any failure it stays as it was.
     static Written remove(int recordNumber);
-
-    // Tells the user where a damaged file was copied (a name setAsideAs gave).
-    static QString setAsideMessage(const QString& copyName);
 };
 
 } // namespace quillo

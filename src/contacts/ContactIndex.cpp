@@ -49,7 +49,10 @@ ContactIndex::Filled ContactIndex::fill(Mode mode) {
     const ContactFile::Records read = ContactFile::readAll(ContactRecord::field(ContactField::LastName) |
                                                            ContactRecord::field(ContactField::FirstName) |
                                                            ContactRecord::field(ContactField::CompanyName));
-    return {read.status, lines(read.records, mode), read.damaged};
+    Filled filled;
+    static_cast<ReadOutcome&>(filled) = read;
+    filled.lines = lines(read.records, mode);
+    return filled;
 }
 
 int ContactIndex::recordNumber(const QString& line) {

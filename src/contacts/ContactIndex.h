@@ -26,10 +26,8 @@ public:
     // The lines of the records (numbered by their places), in the order the index shows them.
     static QList<Line> lines(const QList<ContactRecord>& records, Mode mode);
     // The index of contact.DAT, reading only the fields it shows.
-    struct Filled {
-        FileResult status;
+    struct Filled : ReadOutcome {
         QList<Line> lines;
-        bool damaged = false; // the file's length is not a whole number of records
     };
     static Filled fill(Mode mode);
     // The whole number at the end of a line; 0 when there is none.

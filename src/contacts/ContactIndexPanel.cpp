@@ -38,8 +38,8 @@ ContactIndexPanel::ContactIndexPanel(QWidget* window) : PictureBox(window) {
 
 ContactIndex::Filled ContactIndexPanel::FillIndex() {
     const ContactIndex::Filled filled = ContactIndex::fill(mode_);
-    if (!filled.status)
-        logFileError(QStringLiteral("Filling the index from ") + ContactFile::kFileName, filled.status.error);
+    if (filled.damaged())
+        logFileError(QStringLiteral("Filling the index from ") + ContactFile::kFileName, filled.error);
     const QSignalBlocker quiet(NameList);
     NameList->clear();
     QStringList texts;

@@ -167,19 +167,13 @@ ContactTrackerWindow::Load ContactTrackerWindow::Form_Load() {
         failed = true;
     }
     const ContactIndex::Filled filled = Picture7->FillIndex();
-    if (!filled.status) {
+    if (filled.damaged())
         failed = true;
-    } else if (filled.damaged) {
-        logFileError(QStringLiteral("Reading ") + ContactFile::kFileName,
-                     QStringLiteral("its length is not a whole number of records"));
-        failed = true;
-    }
     setWindowState(windowState() | Qt::WindowMaximized);
     drawDecoration();
     form_->focusFirst();
-    // Once the window is up with the contacts that could be read, and the hourglass is gone.
     if (failed)
-        QTimer::singleShot(0, this, [] { ShowLoadError(); });
+        WindowRegistry::showAfterLoad(*this, [] { ShowLoadError(); });
     return Load::GoOn;
 }
 
@@ -235,10 +229,11 @@ QString ContactTrackerWindow::shownKey() const {
 
 bool ContactTrackerWindow::reportWrite(const QString& what, const ContactFile::Written& written) {
     if (!written.setAsideAs.isEmpty())
-        dialogs().messageBox(ContactFile::setAsideMessage(written.setAsideAs));
+        ShowKeptAside(ContactFile::kFileName, written.setAsideAs,
+                      QStringLiteral("the contacts that could be read are saved"), windowTitle());
     if (!written.status) {
         logFileError(what, written.status.error);
-        ShowSaveError();
+        ShowSaveError(written.status);
         return false;
     }
     return true;
@@ -310,7 +305,7 @@ void ContactTrackerWindow::askAndClearHistory(const QString& key) {
     if (!cleared.status) {
         logFileError(QStringLiteral("Clearing a history in ") + HistoryFile::kFileName, cleared.status.error);
         ShowLoadError();
-        ShowSaveError();
+        ShowSaveError(cleared.status);
     }
 }
 
@@ -362,7 +357,7 @@ void ContactTrackerWindow::exitss_Click() {
     const FileResult appended = HistoryFile::append(historyKey_, entry, clock().now());
     if (!appended) {
         logFileError(QStringLiteral("Appending to ") + HistoryFile::kFileName, appended.error);
-        ShowSaveError();
+        ShowSaveError(appended);
     }
 }
 
@@ -376,12 +371,11 @@ std::optional<QList<HistoryEntry>> readHistory(const QString& key) {
         HourglassGuard hourglass;
         read = HistoryFile::historyOf(key);
     }
-    if (!read.status || read.damaged) {
-        logFileError(QStringLiteral("Reading ") + HistoryFile::kFileName,
-                     read.status ? QStringLiteral("lines that are no whole entry") : read.status.error);
+    if (read.damaged()) {
+        logFileError(QStringLiteral("Reading ") + HistoryFile::kFileName, read.error);
         ShowLoadError();
     }
-    if (!read.status)
+    if (read.unreadable())
         return std::nullopt;
     return read.entries;
 }

@@ -1,8 +1,8 @@
 #include "contacts/HistoryFile.h"
 
 #include "common/DataFile.h"
+#include "common/DataFileAppender.h"
 #include "common/QuotedFields.h"
-#include "common/ScratchFileReplace.h"
 #include "common/TextCodec.h"
 
 #include <QFile>
@@ -14,16 +14,12 @@
 namespace quillo {
 
 const QString HistoryFile::kFileName = QStringLiteral("history.dat");
-const QString HistoryFile::kScratchName = QStringLiteral("~~hist.dat");
+const QString HistoryFile::kRejectedFileName = QStringLiteral("history.dat.rejected");
 
 namespace {
 
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 constexpr qsizetype kStampSize = 21; // #yyyy-MM-dd hh:mm:ss#
-
-FileResult failure(const QString& why) {
-    return FileResult::failure(HistoryFile::kFileName + QStringLiteral(": ") + why);
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -87,6 +83,7 @@ std::optional<StampParts> stampParts(QByteArrayView line) {
 }
 
 struct Line {
+    qsizetype raw = 0; // where the line begins, before any byte-order mark
     qsizetype start = 0;
     qsizetype end = 0;  // before the line end
     qsizetype next = 0; // start of the next line
@@ -102,6 +99,10 @@ public:
 
     QByteArrayView view(const Line& line) const {
         return QByteArrayView(data_).sliced(line.start, line.end - line.start);
+    }
+    // The line as it stands in the file, its line end included.
+    QByteArrayView raw(const Line& line) const {
+        return QByteArrayView(data_).sliced(line.raw, line.next - line.raw);
     }
 
     // Calls entry(key, stamp, text) for every whole entry and other(line) for every line outside
@@ -129,9 +130,10 @@ public:
 private:
     Line lineAt(qsizetype pos) const {
         if (pos >= data_.size())
-            return {pos, pos, pos};
+            return {pos, pos, pos, pos};
         const qsizetype lineFeed = data_.indexOf('\n', pos);
-        Line line{pos, lineFeed < 0 ? data_.size() : lineFeed, lineFeed < 0 ? data_.size() : lineFeed + 1};
+        Line line{pos, pos, lineFeed < 0 ? data_.size() : lineFeed,
+                  lineFeed < 0 ? data_.size() : lineFeed + 1};
         if (line.end > line.start && data_[line.end - 1] == '\r')
             --line.end;
         // A byte-order mark is nothing wherever a line starts (files joined end to end), so a line
@@ -171,37 +173,27 @@ private:
     QByteArray utf8_;
 };
 
-// The file's bytes; nullopt when it is missing (status ok) or cannot be read (status a failure).
-std::optional<HistoryScan> readFile(FileResult& status) {
-    const QString path = DataFile::resolve(HistoryFile::kFileName);
-    const QFileInfo info(path);
-    if (!info.exists())
+// The file's bytes; nullopt when it is missing or cannot be read (read says which).
+std::optional<HistoryScan> readFile(ReadOutcome& read) {
+    DataFile::ReadResult file = DataFile::readAll(HistoryFile::kFileName, HistoryFile::kMaxSize);
+    read = file;
+    if (!file.ok())
         return std::nullopt;
-    if (!info.isFile()) {
-        status = failure(QStringLiteral("not a regular file"));
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        status = failure(file.errorString());
-        return std::nullopt;
-    }
-    if (file.size() > HistoryFile::kMaxSize) {
-        status = failure(QStringLiteral("%1 bytes, more than a history holds").arg(file.size()));
-        return std::nullopt;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        status = failure(file.errorString());
-        return std::nullopt;
-    }
-    return HistoryScan(std::move(data));
+    return HistoryScan(std::move(file.data));
+}
+
+void noteDamage(ReadOutcome& read, bool damaged) {
+    if (!damaged)
+        return;
+    read.status = ReadStatus::Damaged;
+    read.error = HistoryFile::kFileName + QStringLiteral(": lines that are no whole entry");
 }
 
 // Whether the file's last line is a stamp line, the sign of an entry torn before its text.
-bool endsInStamp(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+bool endsInStamp() {
+    QFile file;
+    QString error;
+    if (DataFile::openForReading(HistoryFile::kFileName, file, error) != ReadStatus::Ok)
         return false;
     const qint64 tail = kStampSize + 64; // the stamp, blanks around it and its line end
     if (file.size() > tail && !file.seek(file.size() - tail))
@@ -236,12 +228,12 @@ QDateTime HistoryFile::readStamp(QByteArrayView line) {
 
 HistoryFile::Entries HistoryFile::historyOf(const QString& key) {
     Entries result;
-    const std::optional<HistoryScan> file = readFile(result.status);
+    const std::optional<HistoryScan> file = readFile(result);
     if (!file)
         return result;
     const HistoryScan& scan = *file;
     const KeyMatch matches(key);
-    result.damaged = scan.walk(
+    const bool damaged = scan.walk(
         [&](const Line& keyLine, const Line& stampLine, const Line& textLine) {
             if (!matches(*quotedContent(scan.view(keyLine))))
                 return;
@@ -250,32 +242,46 @@ HistoryFile::Entries HistoryFile::historyOf(const QString& key) {
                                    TextCodec::decodeLine(*quotedContent(text)), TextCodec::decodeLine(text)});
         },
         [](const Line&) {});
+    noteDamage(result, damaged);
     return result;
 }
 
 FileResult HistoryFile::append(const QString& key, const QString& text, const QDateTime& stamp) {
-    const QFileInfo info(DataFile::resolve(kFileName));
-    if (info.exists() && !info.isFile())
-        return failure(QStringLiteral("not a regular file"));
     QuotedFieldWriter keyLine;
     keyLine.text(key).endLine();
     QuotedFieldWriter textLine;
     textLine.text(text).endLine();
+    // The reader's bounds are the only limits: a text whose line, or whose entry on top of the
+    // file, would pass them is refused before anything is written.
+    const qsizetype frame =
+        textLine.data().size() - TextCodec::encode(QuotedFieldWriter::sanitize(text)).size();
+    if (textLine.data().size() > kMaxLine)
+        return FileResult::textTooLong(text.size(), kMaxLine - frame);
+    const qint64 sizeNow = QFileInfo(DataFile::resolve(kFileName)).size();
+    const qint64 entrySize = keyLine.data().size() + kStampSize + 2 + textLine.data().size() + 2;
+    if (sizeNow + entrySize > kMaxSize)
+        return FileResult::textTooLong(
+            text.size(), qMax<qint64>(0, kMaxSize - sizeNow - (entrySize - textLine.data().size()) - frame));
     // An entry torn after its stamp would take the new key line for its text: a blank line
     // between them keeps the torn entry apart.
-    const QByteArray separator = endsInStamp(info.filePath()) ? QByteArray("\r\n") : QByteArray();
+    const QByteArray separator = endsInStamp() ? QByteArray("\r\n") : QByteArray();
     return DataFile::append(kFileName,
                             separator + keyLine.data() + stampItem(stamp) + "\r\n" + textLine.data());
 }
 
 HistoryFile::Cleared HistoryFile::clear(const QString& key) {
     Cleared result;
-    const std::optional<HistoryScan> file = readFile(result.status);
-    if (!file)
+    ReadOutcome read;
+    const std::optional<HistoryScan> file = readFile(read);
+    if (!file) {
+        if (read.damaged())
+            result.status = FileResult::failure(read.error);
         return result;
+    }
     const HistoryScan& scan = *file;
     const KeyMatch matches(key);
     QByteArray kept;
+    QByteArray rejected;
     const auto keep = [&](const Line& line) { kept.append(scan.view(line)).append("\r\n"); };
     result.damaged = scan.walk(
         [&](const Line& keyLine, const Line& stampLine, const Line& textLine) {
@@ -287,9 +293,33 @@ HistoryFile::Cleared HistoryFile::clear(const QString& key) {
             keep(stampLine);
             keep(textLine);
         },
-        keep);
-    if (result.removed > 0)
-        result.status = ScratchFileReplace::replace(kFileName, kScratchName, kept);
+        [&](const Line& line) {
+            // A line outside an entry would join the lines around it into an entry of someone
+            // else once the entries beside it are gone: it leaves the file as it stood.
+            if (withoutBlanks(scan.view(line)).isEmpty())
+                return;
+            rejected.append(scan.raw(line));
+            if (!rejected.endsWith('\n'))
+                rejected.append("\r\n");
+            ++result.rejectedLines;
+        });
+    if (result.removed == 0)
+        return result;
+    // The rejected lines are on the disk before the file without them replaces the old one, so
+    // an interrupted clearing can leave them twice but never lose them.
+    if (!rejected.isEmpty()) {
+        DataFileAppender rejectedFile(kRejectedFileName);
+        result.status = rejectedFile.open();
+        if (result.status)
+            result.status = rejectedFile.write(rejected);
+        if (result.status)
+            result.status = rejectedFile.sync();
+        if (!result.status) {
+            rejectedFile.rollBack();
+            return result;
+        }
+    }
+    result.status = DataFile::replace(kFileName, kept);
     return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileResult.h"
+#include "common/DataFile.h"
 #include "contacts/HistoryEntry.h"
 
 #include <QList>
@@ -13,22 +13,21 @@ namespace quillo {
 // contact whose names give its key.
 //
 // Lines that do not form such an entry (a torn last entry, a line without its quotes, a line too
-// long to be one) are damage: they belong to no contact, are reported, and are kept as they are
-// when the file is rewritten.
+// long to be one) are damage: they belong to no contact, are reported, and when the file is
+// rewritten they move, byte for byte, to the end of history.dat.rejected.
 class HistoryFile {
 public:
-    static const QString kFileName;    // "history.dat"
-    static const QString kScratchName; // "~~hist.dat", the copy a clearing writes
-    static constexpr qint64 kMaxSize = 64 * 1024 * 1024;
+    static const QString kFileName;         // "history.dat"
+    static const QString kRejectedFileName; // "history.dat.rejected"
+    static constexpr qint64 kMaxSize = DataFile::kMaxReadBytes;
     static constexpr qint64 kMaxLine = 16 * 1024 * 1024;
 
     // The first name and the last name without leading and trailing spaces, joined.
     static QString keyFor(const QString& firstName, const QString& lastName);
 
-    struct Entries {
-        FileResult status;
+    // Damaged when the file holds lines that are not whole entries.
+    struct Entries : ReadOutcome {
         QList<HistoryEntry> entries; // in file order
-        bool damaged = false;        // the file holds lines that are not whole entries
     };
     // The entries of a key. A missing file holds none.
     static Entries historyOf(const QString& key);
@@ -39,9 +38,10 @@ public:
         FileResult status;
         int removed = 0;
         bool damaged = false;
+        qint64 rejectedLines = 0; // moved to kRejectedFileName
     };
-    // Removes the entries of a key through the scratch copy; everything else stays in its order.
-    // Writes nothing when the file is missing or holds no entry of the key.
+    // Removes the entries of a key, replacing the file atomically; the other entries stay in their
+    // order. Writes nothing when the file is missing or holds no entry of the key.
     static Cleared clear(const QString& key);
 
     // The stamp line's notation, and its reading (an invalid date-time when it is not one).

@@ -22,9 +22,8 @@ const QString kNotSelected = QStringLiteral("Index item to be printed is not sel
 // A damaged file still prints its whole records; the reason goes to the log.
 QList<ContactRecord> contactsToPrint() {
     const ContactFile::Records read = ContactFile::readAll();
-    if (!read.status)
-        logFileError(QStringLiteral("Reading contacts to print from ") + ContactFile::kFileName,
-                     read.status.error);
+    if (read.damaged())
+        logFileError(QStringLiteral("Reading contacts to print from ") + ContactFile::kFileName, read.error);
     return read.records;
 }
 

@@ -52,11 +52,12 @@ constexpr qint64 kAnyNumber = std::numeric_limits<qint64>::max();
 } // namespace
 
 DayPlanFile::ReadResult DayPlanFile::read() {
+    ReadResult result;
     const DataFile::ReadResult file = DataFile::readAll(kFileName);
-    if (file.status == DataFile::ReadStatus::Missing)
-        return {};
-    if (file.status == DataFile::ReadStatus::Failed)
-        return {FileResult::failure(file.error), {}};
+    if (!file.ok()) {
+        static_cast<ReadOutcome&>(result) = file;
+        return result;
+    }
 
     PlanReader values(file.data);
     DayPlan plan;
@@ -72,12 +73,18 @@ DayPlanFile::ReadResult DayPlanFile::read() {
         row.done = values.number(QStringLiteral("done flag of row %1").arg(i), -kAnyNumber, kAnyNumber) == 1;
         row.priority = values.text(QStringLiteral("priority of row %1").arg(i));
     }
-    if (!values.error().isEmpty())
-        return {FileResult::failure(kFileName + QStringLiteral(": ") + values.error()), {}};
-    return {FileResult::success(), plan};
+    if (!values.error().isEmpty()) {
+        result.status = ReadStatus::Damaged;
+        result.error = kFileName + QStringLiteral(": ") + values.error();
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    result.plan = plan;
+    return result;
 }
 
-FileResult DayPlanFile::write(const DayPlan& plan) {
+namespace {
+QByteArray encode(const DayPlan& plan) {
     const qsizetype appCount = qMin<qsizetype>(plan.appCommands.size(), ToolsList::kMaxEntries);
     QuotedFieldWriter out;
     out.number(plan.diaryMode).endLine();
@@ -89,7 +96,16 @@ FileResult DayPlanFile::write(const DayPlan& plan) {
         out.number(row.done ? 1 : 0).endLine();
         out.text(row.priority).endLine();
     }
-    return DataFile::replace(kFileName, out.data());
+    return out.data();
+}
+} // namespace
+
+FileResult DayPlanFile::write(const DayPlan& plan) {
+    return DataFile::replace(kFileName, encode(plan));
+}
+
+DataFile::Replaced DayPlanFile::replaceDamaged(const DayPlan& plan) {
+    return DataFile::replaceDamaged(kFileName, encode(plan));
 }
 
 } // namespace quillo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileResult.h"
+#include "common/DataFile.h"
 #include "dayplanner/DayPlan.h"
 
 namespace quillo {
@@ -12,16 +12,17 @@ class DayPlanFile {
 public:
     static const QString kFileName;
 
-    struct ReadResult {
-        FileResult status;
-        DayPlan plan; // an empty plan unless the status is ok
+    struct ReadResult : ReadOutcome {
+        DayPlan plan; // an empty plan unless the file was read whole
     };
 
-    // A missing file is an empty plan (a first start); a file that cannot be read or does not hold
-    // the values above is a failure.
+    // A missing file is an empty plan (a first start); a file that does not hold the values above
+    // is damaged, and its plan empty.
     static ReadResult read();
     // Replaces the file atomically: when writing fails the previous file stays as it was.
     static FileResult write(const DayPlan& plan);
+    // The same for a file that could not be read: it is kept aside, under the name returned.
+    static DataFile::Replaced replaceDamaged(const DayPlan& plan);
 };
 
 } // namespace quillo

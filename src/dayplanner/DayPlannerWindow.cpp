@@ -184,8 +184,7 @@ DayPlannerWindow::Load DayPlannerWindow::Form_Load() {
     ScheduleTimes::fill(TimeLabels);
     TopSlot = 0;
     Picture6->showRows();
-    if (!LoadDayPlan())
-        return Load::GiveUp;
+    LoadDayPlan();
     Picture1->drawFrames();
     Picture6->drawFrames();
     {
@@ -198,7 +197,7 @@ DayPlannerWindow::Load DayPlannerWindow::Form_Load() {
     return Load::GoOn;
 }
 
-bool DayPlannerWindow::LoadDayPlan() {
+void DayPlannerWindow::LoadDayPlan() {
     Picture6->clearRows();
     planDay_ = clock().today();
     Command4->setText(DateTexts::longDate(planDay_));
@@ -211,11 +210,16 @@ bool DayPlannerWindow::LoadDayPlan() {
     today.setPlanDay(planDay_);
 
     const DayPlanFile::ReadResult plan = DayPlanFile::read();
-    if (!plan.status) {
-        logFileError(QStringLiteral("Reading the day plan from ") + DayPlanFile::kFileName,
-                     plan.status.error);
-        ShowLoadError();
-        return false;
+    if (plan.damaged()) {
+        // The plan starts empty, and the file is kept aside at the first save, so the planner
+        // stays usable and nothing that could not be read is overwritten.
+        logFileError(QStringLiteral("Reading the day plan from ") + DayPlanFile::kFileName, plan.error);
+        planDamaged_ = true;
+        const QString keptAs = DataFile::keepAsideName(DayPlanFile::kFileName);
+        WindowRegistry::showAfterLoad(*this, [keptAs] {
+            ShowLoadError();
+            ShowKeptAside(DayPlanFile::kFileName, keptAs, QStringLiteral("your plan is saved"), {});
+        });
     }
     diary_->setMode(plan.plan.diaryMode);
     tools_->setCommands(plan.plan.appCommands);
@@ -223,10 +227,10 @@ bool DayPlannerWindow::LoadDayPlan() {
 
     const AppointmentStore::DayRead read = AppointmentStore::LoadDay(day);
     // Bad lines are skipped and the rest of the day still loads; the user hears of it once.
-    if (read.malformedLines > 0 || read.failed) {
+    if (read.damaged()) {
         logFileError(QStringLiteral("Reading today's lines of ") + QLatin1String(AppointmentStore::kFileName),
-                     read.failed ? read.error : QStringLiteral("%1 lines skipped").arg(read.malformedLines));
-        ShowLoadError();
+                     read.error);
+        WindowRegistry::showAfterLoad(*this, [] { ShowLoadError(); });
     }
     bool hasReminders = false;
     SlotTexts stored = today.stored();
@@ -253,7 +257,6 @@ bool DayPlannerWindow::LoadDayPlan() {
         TopSlot = kMaxTopSlot;
         ShowScheduleRows();
     }
-    return true;
 }
 
 FileResult DayPlannerWindow::appendTodaySlots() {
@@ -273,13 +276,13 @@ FileResult DayPlannerWindow::appendTodaySlots() {
     return FileResult::success();
 }
 
-bool DayPlannerWindow::SaveTodaySlots() {
+FileResult DayPlannerWindow::SaveTodaySlots() {
     const FileResult result = appendTodaySlots();
     if (!result)
         logFileError(QStringLiteral("Appending today's schedule to ") +
                          QLatin1String(AppointmentStore::kFileName),
                      result.error);
-    return bool(result);
+    return result;
 }
 
 bool DayPlannerWindow::SaveDayPlan() {
@@ -289,7 +292,13 @@ bool DayPlannerWindow::SaveDayPlan() {
     plan.rows = Picture1->rows();
     // Each step runs only when the one before it succeeded; the log names the file that failed.
     QString file = DayPlanFile::kFileName;
-    FileResult result = DayPlanFile::write(plan);
+    FileResult result;
+    if (planDamaged_) {
+        result = DayPlanFile::replaceDamaged(plan).status;
+        planDamaged_ = !result;
+    } else {
+        result = DayPlanFile::write(plan);
+    }
     if (result) {
         file = QLatin1String(AppointmentStore::kFileName);
         result = appendTodaySlots();
@@ -300,7 +309,8 @@ bool DayPlannerWindow::SaveDayPlan() {
     }
     if (!result) {
         logFileError(QStringLiteral("Saving the day plan to ") + file, result.error);
-        dialogs().messageBox(kSaveFailedMessage, {}, MsgButtons::Ok, MsgIcon::Exclamation);
+        dialogs().messageBox(withReason(kSaveFailedMessage, result), {}, MsgButtons::Ok,
+                             MsgIcon::Exclamation);
     }
     return bool(result);
 }
@@ -323,12 +333,7 @@ void DayPlannerWindow::rollOverToNewDay() {
         TodaySlots.fill(QString());
         TodaySchedule::instance().resetStored({});
         Picture6->showRows();
-        if (!LoadDayPlan()) {
-            // As at start: the new day's plan cannot be read, so the program ends writing nothing.
-            rollingOver_ = false;
-            WindowRegistry::unloadWithoutSaving(this);
-            return;
-        }
+        LoadDayPlan();
     }
     rollingOver_ = false;
 }
@@ -394,14 +399,14 @@ void DayPlannerWindow::about_Click() {
 }
 
 void DayPlannerWindow::handTodayToCalendar() {
-    bool saved = false;
+    FileResult saved;
     {
         // The hourglass covers the work only, never a box waiting for the user.
         HourglassGuard hourglass;
         saved = SaveTodaySlots();
     }
     if (!saved)
-        ShowSaveError();
+        ShowSaveError(saved);
 }
 
 void DayPlannerWindow::calen_Click() {

@@ -51,9 +51,10 @@ public:
     void handTodayToCalendar();
 
     // The plan's routines.
-    bool LoadDayPlan(); // false on a fatal read failure (already reported)
-    bool SaveDayPlan(); // false when a write failed (already reported)
-    bool SaveTodaySlots();
+    // A plan that cannot be read is reported, and the planner goes on with an empty one.
+    void LoadDayPlan();
+    bool SaveDayPlan();          // false when a write failed (already reported)
+    FileResult SaveTodaySlots(); // a failure is logged, not yet shown
 
     // Menu and icon handlers.
     void sav_Click();
@@ -103,6 +104,7 @@ private:
 
     QDate planDay_; // the day the plan was loaded for
     bool rollingOver_ = false;
+    bool planDamaged_ = false; // TODO.dat could not be read: it is kept aside at the next save
 };
 
 } // namespace quillo

@@ -198,7 +198,7 @@ void SchedulePanel::Command6_Click() {
         logFileError(QStringLiteral("Clearing today's schedule in ") +
                          QLatin1String(AppointmentStore::kFileName),
                      result.error);
-        ShowSaveError();
+        ShowSaveError(result);
     }
     for (EntryBox* box : sked)
         box->clear();
@@ -216,7 +216,7 @@ void SchedulePanel::eraseRow(int q) {
         logFileError(QStringLiteral("Erasing a schedule entry in ") +
                          QLatin1String(AppointmentStore::kFileName),
                      erased.error);
-        ShowSaveError();
+        ShowSaveError(erased);
     }
 }
 

@@ -20,14 +20,10 @@ bool isBlank(char c) {
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
-// Control bytes other than tab and the line ends mean the file holds something else than text.
+// A note may hold any character a user pasted, control characters included; only a NUL, which no
+// box lets into a note, means the file holds something else than text.
 bool isText(QByteArrayView bytes) {
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t' && !isLineEnd(c)) || u == 0x7f)
-            return false;
-    }
-    return true;
+    return !bytes.contains('\0');
 }
 
 QString decodeNote(QByteArrayView bytes) {
@@ -43,10 +39,11 @@ QString decodeNote(QByteArrayView bytes) {
 
 NotesFile::ReadResult NotesFile::read() {
     const DataFile::ReadResult file = DataFile::readAll(kFileName);
-    if (file.status == DataFile::ReadStatus::Missing)
-        return {};
-    if (file.status == DataFile::ReadStatus::Failed)
-        return {ReadStatus::Damaged, {}, kFileName + QStringLiteral(": ") + file.error};
+    if (!file.ok()) {
+        ReadResult result;
+        static_cast<ReadOutcome&>(result) = file;
+        return result;
+    }
     ReadResult result = decode(file.data);
     if (!result.error.isEmpty())
         result.error = kFileName + QStringLiteral(": ") + result.error;
@@ -109,8 +106,8 @@ FileResult NotesFile::write(const NoteTexts& notes) {
     return DataFile::replace(kFileName, encode(notes));
 }
 
-DataFile::MoveResult NotesFile::moveAside() {
-    return DataFile::moveAside(kFileName);
+DataFile::Replaced NotesFile::replaceDamaged(const NoteTexts& notes) {
+    return DataFile::replaceDamaged(kFileName, encode(notes));
 }
 
 } // namespace quillo

@@ -18,15 +18,10 @@ class NotesFile {
 public:
     static const QString kFileName;
 
-    enum class ReadStatus {
-        Ok,
-        Missing, // no file, or an empty one: no notes, and the first save creates it
-        Damaged, // the file could not be read completely: notes holds the entries read before the fault
-    };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Missing;
+    // Missing also for an empty file: no notes, and the first save creates it. A file that could
+    // not be read completely holds in notes the entries read before the fault.
+    struct ReadResult : ReadOutcome {
         NoteTexts notes;
-        QString error; // what was wrong, for the log
     };
 
     static ReadResult read();
@@ -34,9 +29,9 @@ public:
     static FileResult write(const NoteTexts& notes);
     static QByteArray encode(const NoteTexts& notes);
     static ReadResult decode(const QByteArray& bytes);
-    // Renames the file to rem.dat.damaged (rem.dat.damaged.2, .3, ... when that name is taken), so
-    // that the next save does not overwrite what could not be read.
-    static DataFile::MoveResult moveAside();
+    // Writes the file in place of one that could not be read, which is kept aside as
+    // rem.dat.damaged (rem.dat.damaged.2, .3, ... when that name is taken).
+    static DataFile::Replaced replaceDamaged(const NoteTexts& notes);
 };
 
 } // namespace quillo

@@ -59,6 +59,7 @@ QString QuickNoteList::label(const QString& note, int length) {
 QString QuickNoteList::typed(const QString& text) {
     QString kept = text;
     kept.replace(u'"', u'\'');
+    kept.remove(QChar(u'\0'));
     return kept;
 }
 

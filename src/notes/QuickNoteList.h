@@ -31,7 +31,7 @@ public:
     // The first length characters of a note on one line, as its row shows it.
     static QString label(const QString& note, int length);
     // What the entry box keeps of a typed or pasted text: a double quote becomes an apostrophe, as
-    // rem.dat cannot hold one.
+    // rem.dat cannot hold one, and a NUL is dropped; every other character stays.
     static QString typed(const QString& text);
 
 private:

@@ -122,11 +122,10 @@ QuickNotesWindow::Load QuickNotesWindow::Form_Load() {
         PersistentDrawing persistent(*remInPic);
         SinkBox(*remInPic, kSingleRing);
     }
-    if (read.status == NotesFile::ReadStatus::Damaged) {
+    if (read.damaged()) {
         qCWarning(lcNotes) << read.error;
         moveAsidePending_ = true;
-        // Once the window is up with the notes that were read, and the opener's hourglass is gone.
-        QTimer::singleShot(0, this, [] { ShowLoadError(); });
+        WindowRegistry::showAfterLoad(*this, [] { ShowLoadError(); });
     }
     RedrawList();
     return Load::GoOn;
@@ -232,24 +231,22 @@ bool QuickNotesWindow::Form_Unload() {
 
 bool QuickNotesWindow::Save() {
     if (moveAsidePending_) {
-        const DataFile::MoveResult moved = NotesFile::moveAside();
-        if (!moved.status) {
-            qCWarning(lcNotes) << "rem.dat could not be moved aside:" << moved.status.error;
-            ShowSaveError();
+        const DataFile::Replaced replaced = NotesFile::replaceDamaged(notes_.notes());
+        if (!replaced.status) {
+            qCWarning(lcNotes) << replaced.status.error;
+            ShowSaveError(replaced.status);
             return false;
         }
         moveAsidePending_ = false;
-        if (!moved.newName.isEmpty())
-            dialogs().messageBox(
-                QStringLiteral("%1 could not be read completely. It has been kept as %2, and your notes are "
-                               "saved in a new %1.")
-                    .arg(NotesFile::kFileName, moved.newName),
-                QStringLiteral("Quick Notes"));
+        if (!replaced.keptAs.isEmpty())
+            ShowKeptAside(NotesFile::kFileName, replaced.keptAs, QStringLiteral("your notes are saved"),
+                          QStringLiteral("Quick Notes"));
+        return true;
     }
     const FileResult written = NotesFile::write(notes_.notes());
     if (!written) {
         qCWarning(lcNotes) << written.error;
-        ShowSaveError();
+        ShowSaveError(written);
         return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #include "projects/ProjectBook.h"
 
-#include "common/DataFile.h"
 #include "projects/ProjectFile.h"
 
 namespace quillo {
@@ -14,26 +13,21 @@ ProjectBook::LoadResult ProjectBook::LoadProjects() {
     CurrentProject = 0;
     ProjectFile::ReadResult read = ProjectFile::read();
     projects_ = read.projects;
-    damagedOnDisk_ = read.status == ProjectFile::Status::Damaged;
-    switch (read.status) {
-    case ProjectFile::Status::Ok:
+    damagedOnDisk_ = read.damaged();
+    if (read.ok())
         return {};
-    case ProjectFile::Status::Missing:
+    if (read.missing())
         return {LoadOutcome::FirstStart, {}};
-    case ProjectFile::Status::Damaged:
-        break;
-    }
     return {LoadOutcome::Damaged, read.error};
 }
 
 ProjectBook::SaveResult ProjectBook::SaveProjects() {
     SaveResult result;
     if (damagedOnDisk_) {
-        const DataFile::MoveResult moved = DataFile::moveAside(ProjectFile::kFileName);
-        if (!moved.status)
-            return {moved.status, {}};
-        damagedOnDisk_ = false;
-        result.movedAsideTo = moved.newName;
+        const DataFile::Replaced replaced = ProjectFile::replaceDamaged(projects_);
+        if (replaced.status)
+            damagedOnDisk_ = false;
+        return {replaced.status, replaced.keptAs};
     }
     result.status = ProjectFile::write(projects_);
     return result;

@@ -30,7 +30,7 @@ public:
     };
     struct SaveResult {
         FileResult status;
-        QString movedAsideTo; // where a damaged file went before this save replaced it, else empty
+        QString movedAsideTo; // the name a damaged file is kept under since this save, else empty
     };
 
     // CurrentProject is 0 afterwards.

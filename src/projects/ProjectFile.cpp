@@ -4,8 +4,6 @@
 #include "common/QuotedFields.h"
 #include "common/TextCodec.h"
 
-#include <QFileInfo>
-
 #include <optional>
 
 namespace quillo {
@@ -141,24 +139,17 @@ private:
     QString error_;
 };
 
-ProjectFile::ReadResult damaged(const QString& why) {
-    ProjectFile::ReadResult result;
-    result.status = ProjectFile::Status::Damaged;
-    result.error = ProjectFile::kFileName + QStringLiteral(": ") + why;
-    return result;
-}
-
 } // namespace
 
 ProjectFile::ReadResult ProjectFile::parse(const QByteArray& data) {
     ReadResult result;
-    result.status = Status::Ok;
+    result.status = ReadStatus::Ok;
     RecordScanner scanner(data);
     for (int p = 0; p < kProjectSlots; ++p) {
         for (int r = 0; r < kProjectRows; ++r) {
             ProjectRow row;
             if (!scanner.record(row, r == 0)) {
-                result.status = Status::Damaged;
+                result.status = ReadStatus::Damaged;
                 result.error = QStringLiteral("%1: record %2 (project %3, row %4): %5")
                                    .arg(kFileName)
                                    .arg(result.recordsRead + 1)
@@ -172,29 +163,19 @@ ProjectFile::ReadResult ProjectFile::parse(const QByteArray& data) {
         }
     }
     if (!scanner.atEnd()) {
-        result.status = Status::Damaged;
+        result.status = ReadStatus::Damaged;
         result.error = QStringLiteral("%1: more than %2 records").arg(kFileName).arg(kRecords);
     }
     return result;
 }
 
 ProjectFile::ReadResult ProjectFile::read() {
-    const QFileInfo info(DataFile::resolve(kFileName));
-    if (!info.exists() && !info.isSymLink())
-        return {};
-    // A pipe or a device would hang the window or fill the memory.
-    if (!info.isFile())
-        return damaged(QStringLiteral("not a regular file"));
-    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(kMaxBytes);
-    if (info.size() > kMaxBytes)
-        return damaged(tooLarge);
     const DataFile::ReadResult file = DataFile::readAll(kFileName);
-    if (file.status == DataFile::ReadStatus::Missing)
-        return {};
-    if (file.status == DataFile::ReadStatus::Failed)
-        return damaged(file.error);
-    if (file.data.size() > kMaxBytes) // grown since it was measured
-        return damaged(tooLarge);
+    if (!file.ok()) {
+        ReadResult result;
+        static_cast<ReadOutcome&>(result) = file;
+        return result;
+    }
     return parse(file.data);
 }
 
@@ -216,6 +197,10 @@ QByteArray ProjectFile::serialize(const ProjectList& projects) {
 
 FileResult ProjectFile::write(const ProjectList& projects) {
     return DataFile::replace(kFileName, serialize(projects));
+}
+
+DataFile::Replaced ProjectFile::replaceDamaged(const ProjectList& projects) {
+    return DataFile::replaceDamaged(kFileName, serialize(projects));
 }
 
 } // namespace quillo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileResult.h"
+#include "common/DataFile.h"
 #include "projects/Project.h"
 
 #include <QByteArray>
@@ -15,24 +15,18 @@ class ProjectFile {
 public:
     static const QString kFileName;
     static constexpr int kRecords = kProjectSlots * kProjectRows;
-    // A file beyond this is not read (a user's notes stay far below it).
-    static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
-
-    enum class Status {
-        Ok,
-        Missing, // a first start: no projects yet
-        Damaged, // the file exists but does not hold the 330 records
-    };
-    struct ReadResult {
-        Status status = Status::Missing;
-        ProjectList projects; // when damaged, the records read before the damage; the rest empty
+    // Missing is a first start (no projects yet); Damaged a file that does not hold the 330
+    // records, whose projects are the records read before the damage, the rest empty.
+    struct ReadResult : ReadOutcome {
+        ProjectList projects;
         int recordsRead = 0;
-        QString error; // what was wrong, for the log
     };
 
     static ReadResult read();
     // Replaces the file atomically: when writing fails the previous file stays as it was.
     static FileResult write(const ProjectList& projects);
+    // The same for a file that could not be read: it is kept aside, under the name returned.
+    static DataFile::Replaced replaceDamaged(const ProjectList& projects);
 
     // The file's bytes and back. Texts read are in the form the writer keeps them (no double quote;
     // line breaks only in the general notes, as LF), so what is read is written back unchanged.

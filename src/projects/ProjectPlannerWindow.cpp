@@ -165,13 +165,11 @@ ProjectPlannerWindow::Load ProjectPlannerWindow::Form_Load() {
         const ProjectBook::SaveResult saved = book_.SaveProjects();
         if (!saved.status) {
             logFileError(QStringLiteral("Keeping the damaged ") + ProjectFile::kFileName, saved.status.error);
-            ShowSaveError();
+            ShowSaveError(saved.status);
         } else {
-            dialogs().messageBox(
-                QStringLiteral("%1 could not be read completely. It has been kept as %2, and the "
-                               "projects that could be read are in a new %1.")
-                    .arg(ProjectFile::kFileName, saved.movedAsideTo),
-                QStringLiteral("Project Planner"));
+            ShowKeptAside(ProjectFile::kFileName, saved.movedAsideTo,
+                          QStringLiteral("the projects that could be read are"),
+                          QStringLiteral("Project Planner"));
         }
         return Load::GiveUp;
     }
@@ -192,7 +190,7 @@ bool ProjectPlannerWindow::saveAll() {
     if (saved.status)
         return true;
     logFileError(QStringLiteral("Saving the projects to ") + ProjectFile::kFileName, saved.status.error);
-    ShowSaveError();
+    ShowSaveError(saved.status);
     return false;
 }
 

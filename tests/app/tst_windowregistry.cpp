@@ -17,6 +17,7 @@ namespace {
 class ProbeWindow : public ModuleWindow<QWidget> {
 public:
     static inline Load nextLoad = Load::GoOn;
+    static inline bool reportsLoadError = false; // hands a load error to the registry
     static inline bool allowUnload = true;
     static inline int loads = 0;
     static inline int saves = 0;
@@ -24,6 +25,7 @@ public:
 
     static void reset() {
         nextLoad = Load::GoOn;
+        reportsLoadError = false;
         allowUnload = true;
         loads = saves = unloads = 0;
     }
@@ -34,7 +36,9 @@ public:
     }
     Load Form_Load() override {
         ++loads;
-        if (nextLoad == Load::GiveUp)
+        if (reportsLoadError)
+            WindowRegistry::showAfterLoad(*this, [] { ShowLoadError(); });
+        else if (nextLoad == Load::GiveUp)
             ShowLoadError();
         return nextLoad;
     }
@@ -71,6 +75,8 @@ private slots:
     void init();
     void loadThatGivesUpUnloadsWithoutSaving();
     void loadThatGoesOnKeepsTheWindow();
+    void loadErrorWaitsForTheWindow_data();
+    void loadErrorWaitsForTheWindow();
     void showingAnOpenWindowBringsItToFront();
     void closingTheActiveWindowHandsTheKeyboardBack();
     void unloadSavesAndMayBeRefused();
@@ -95,6 +101,29 @@ void tst_WindowRegistry::loadThatGivesUpUnloadsWithoutSaving() {
     QCOMPARE(f.platform.dialogs.shown.size(), 1);
     QVERIFY(f.platform.dialogs.shown[0].text.startsWith("Unable to load data."));
     QVERIFY(!anyTopLevelNamed("probe"));
+}
+
+void tst_WindowRegistry::loadErrorWaitsForTheWindow_data() {
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("the load goes on") << true;
+    QTest::newRow("the load gives up") << false;
+}
+
+// A load error handed to the registry comes once the window is up and the event loop runs again
+// (the opener's hourglass gone); a load that gives up shows it before the window goes.
+void tst_WindowRegistry::loadErrorWaitsForTheWindow() {
+    QFETCH(bool, goesOn);
+    test::WindowFixture<ProbeWindow> f;
+    ProbeWindow::reportsLoadError = true;
+    ProbeWindow::nextLoad = goesOn ? ModuleWindowBase::Load::GoOn : ModuleWindowBase::Load::GiveUp;
+    f.platform.dialogs.answerMessage(MsgResult::Ok);
+    ProbeWindow* window = WindowRegistry::show<ProbeWindow>();
+    QCOMPARE(window != nullptr, goesOn);
+    QCOMPARE(f.platform.dialogs.shown.size(), goesOn ? 0 : 1);
+    QTRY_COMPARE(f.platform.dialogs.shown.size(), 1);
+    QVERIFY(f.platform.dialogs.shown[0].text.startsWith("Unable to load data."));
+    QCOMPARE(f.platform.dialogs.shown[0].windowsShown.contains("probe"), goesOn);
+    QCOMPARE(f.platform.dialogs.pending(), 0);
 }
 
 void tst_WindowRegistry::loadThatGoesOnKeepsTheWindow() {

@@ -90,7 +90,7 @@ private slots:
         TempWorkDir dir;
         dir.write("apcal.dat", file);
         const auto read = AppointmentStore::LoadDay(D);
-        QVERIFY(!read.failed);
+        QVERIFY(!read.unreadable());
         QCOMPARE(filledSlots(read.texts), texts);
         QCOMPARE(read.malformedLines, malformed);
     }
@@ -140,7 +140,7 @@ private slots:
         TempWorkDir dir;
         dir.write("apcal.dat", record(D, 1, "a") + tail + record(D, 3, "b"));
         const auto read = AppointmentStore::LoadDay(D);
-        QVERIFY(!read.failed);
+        QVERIFY(!read.unreadable());
         QCOMPARE(read.malformedLines, 1);
         QCOMPARE(filledSlots(read.texts),
                  (tail.endsWith('\n') ? QStringList{"1=a", "3=b"} : QStringList{"1=a"}));
@@ -152,10 +152,31 @@ private slots:
                  tail.endsWith('\n') ? tail : tail + record(D, 3, "b").chopped(2) + "\r\n");
     }
 
+    // The reader's line bound is the writer's: the longest text it refuses to store is one past
+    // the longest it stores, and that one reads back whole. A refusal writes nothing of the save.
+    void textsUpToTheLineBound() {
+        TempWorkDir dir;
+        const QString huge(17 << 20, u'x');
+        const FileResult refused = AppointmentStore::AppendLines({{D, 1, "kept out"}, {D, 2, huge}});
+        QVERIFY(refused.isTextTooLong());
+        const qsizetype most = refused.mostCharacters;
+        QCOMPARE(refused.error,
+                 QStringLiteral("This text is too long to be stored: %1 characters, at most %2.")
+                     .arg(huge.size())
+                     .arg(most));
+        QVERIFY(!dir.exists("apcal.dat"));
+
+        QVERIFY(AppointmentStore::AppendLine({D, 2, QString(most + 1, u'y')}).isTextTooLong());
+        QVERIFY(AppointmentStore::AppendLine({D, 2, QString(most, u'y')}));
+        const auto read = AppointmentStore::LoadDay(D);
+        QCOMPARE(read.status, ReadStatus::Ok);
+        QCOMPARE(read.texts[2].size(), most);
+    }
+
     void missingFileIsAnEmptyStore() {
         TempWorkDir dir;
         const auto read = AppointmentStore::LoadDay(D);
-        QVERIFY(!read.failed);
+        QVERIFY(!read.unreadable());
         QCOMPARE(filledSlots(read.texts), QStringList{});
         QCOMPARE(AppointmentStore::Purge(D).result.ok, true);
         QCOMPARE(dir.files(), QStringList{});
@@ -164,7 +185,7 @@ private slots:
     void unreadableFileFails() {
         TempWorkDir dir;
         QVERIFY(QDir(dir.path()).mkdir("apcal.dat"));
-        QVERIFY(AppointmentStore::LoadDay(D).failed);
+        QVERIFY(AppointmentStore::LoadDay(D).unreadable());
         QVERIFY(!AppointmentStore::Purge(D).result);
     }
 

@@ -14,6 +14,7 @@
 #include "contacts/ShownDayCallsWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/QuickNotesWindow.h"
+#include "platform/HourglassGuard.h"
 #include "projects/ProjectPlannerWindow.h"
 #include "support/ApcalDat.h"
 #include "support/DropOnto.h"
@@ -561,9 +562,18 @@ void tst_CalendarWindow::loadErrorOncePerOpening() {
     dir_->write("apcal.dat", ApcalDat().line(D, 1, "Good").bytes() + "torn line\r\n" +
                                  ApcalDat().line(D + 1, 2, "Also good").bytes());
     platform_->dialogs.answerMessage(MsgResult::Ok);
-    open();
-    QCOMPARE(platform_->dialogs.shown.size(), 1);
+    {
+        // Opened as the Day Planner opens it, under the hourglass: the message waits for both the
+        // window and the end of the hourglass.
+        HourglassGuard hourglass;
+        QVERIFY(WindowRegistry::show<CalendarWindow>(Showing::Maximized));
+        QVERIFY(platform_->dialogs.shown.isEmpty());
+    }
+    auto& calendar = open();
+    QTRY_COMPARE(platform_->dialogs.shown.size(), 1);
     QVERIFY(platform_->dialogs.shown[0].text.startsWith("Unable to load data."));
+    QVERIFY(!platform_->dialogs.shown[0].underHourglass);
+    QVERIFY(platform_->dialogs.shown[0].windowsShown.contains(calendar.objectName()));
     click("NextMonth");
     goTo("12/21/26");
     QCOMPARE(slot(2)->text(), QString("Also good"));

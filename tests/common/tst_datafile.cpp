@@ -20,7 +20,7 @@ private slots:
         dir.write("APCAL.DAT", "old\r\n");
         QCOMPARE(DataFile::resolve("apcal.dat"), QString("APCAL.DAT"));
         const auto read = DataFile::readAll("apcal.dat");
-        QCOMPARE(read.status, DataFile::ReadStatus::Ok);
+        QCOMPARE(read.status, ReadStatus::Ok);
         QCOMPARE(read.data, QByteArray("old\r\n"));
 
         QVERIFY(DataFile::append("apcal.dat", "new\r\n"));
@@ -38,7 +38,7 @@ private slots:
 
     void missingFile() {
         TempWorkDir dir;
-        QCOMPARE(DataFile::readAll("apcal.dat").status, DataFile::ReadStatus::Missing);
+        QCOMPARE(DataFile::readAll("apcal.dat").status, ReadStatus::Missing);
         QVERIFY(!DataFile::exists("apcal.dat"));
         QVERIFY(DataFile::remove("apcal.dat"));
         // The first append creates the file with its canonical spelling.
@@ -52,7 +52,7 @@ private slots:
         TempWorkDir dir;
         QVERIFY(QDir(dir.path()).mkdir("apcal.dat"));
         const auto read = DataFile::readAll("apcal.dat");
-        QCOMPARE(read.status, DataFile::ReadStatus::Failed);
+        QCOMPARE(read.status, ReadStatus::Unreadable);
         QVERIFY(!read.error.isEmpty());
     }
 
@@ -126,7 +126,7 @@ private slots:
             out.write("half");
             return FileResult::failure("source went away");
         });
-        QCOMPARE(result.error, QString("source went away"));
+        QCOMPARE(result.error, QString("TODO.dat: source went away"));
         QCOMPARE(dir.read("TODO.dat"), QByteArray("old"));
         QCOMPARE(dir.files(), QStringList{"TODO.dat"});
     }
@@ -152,11 +152,11 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         const auto read = DataFile::readAll("TODO.dat");
-        QCOMPARE(read.status, DataFile::ReadStatus::Failed);
+        QCOMPARE(read.status, ReadStatus::Unreadable);
         QVERIFY2(read.error.contains("not a regular file"), qPrintable(read.error));
         QFile file;
         QString error;
-        QCOMPARE(DataFile::openForReading("TODO.dat", file, error), DataFile::ReadStatus::Failed);
+        QCOMPARE(DataFile::openForReading("TODO.dat", file, error), ReadStatus::Unreadable);
         QVERIFY(!DataFile::append("TODO.dat", "1\r\n"));
         QVERIFY(!DataFile::replace("TODO.dat", QByteArray("new")));
         QVERIFY(timer.elapsed() < 5000);
@@ -175,11 +175,80 @@ private slots:
         QCOMPARE(dir.read("elsewhere/TODO.dat"), QByteArray("new"));
     }
 
+    // A damaged file is kept under the first free name, as the very file it was (a hard link: the
+    // same inode, mode and bytes), and the new content takes its place with its mode.
+    void replaceDamagedKeepsTheFileAside_data() {
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("first time") << QStringList{} << "TODO.dat.damaged";
+        QTest::newRow("name taken") << QStringList{"TODO.dat.damaged"} << "TODO.dat.damaged.2";
+        QTest::newRow("two taken") << QStringList{"TODO.dat.damaged", "TODO.dat.damaged.2"}
+                                   << "TODO.dat.damaged.3";
+    }
+    void replaceDamagedKeepsTheFileAside() {
+        QFETCH(QStringList, taken);
+        QFETCH(QString, keptAs);
+        TempWorkDir dir;
+        for (const QString& name : taken)
+            dir.write(name, "older");
+        dir.write("TODO.dat", "damage");
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath("TODO.dat")).constData(), 0600) == 0);
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(dir.filePath("TODO.dat")).constData(), &before) == 0);
+
+        const DataFile::Replaced replaced = DataFile::replaceDamaged("TODO.dat", "new");
+        QVERIFY2(replaced.status, qPrintable(replaced.status.error));
+        QCOMPARE(replaced.keptAs, keptAs);
+        QCOMPARE(dir.read(keptAs), QByteArray("damage"));
+        QCOMPARE(dir.read("TODO.dat"), QByteArray("new"));
+        struct stat kept {};
+        struct stat now {};
+        QVERIFY(::stat(QFile::encodeName(dir.filePath(keptAs)).constData(), &kept) == 0);
+        QVERIFY(::stat(QFile::encodeName(dir.filePath("TODO.dat")).constData(), &now) == 0);
+        QCOMPARE(kept.st_ino, before.st_ino);
+        QCOMPARE(now.st_mode & 07777, mode_t(0600));
+        for (const QString& name : taken)
+            QCOMPARE(dir.read(name), QByteArray("older"));
+        QCOMPARE(dir.files().filter("quillo-tmp"), QStringList{});
+    }
+
+    // When the new file cannot be written (a full disk), the damaged file stays where it was and
+    // nothing is kept aside: the folder never lacks the file.
+    void failedReplaceOfADamagedFileLeavesIt() {
+        TempWorkDir dir;
+        dir.write("TODO.dat", "damage");
+        {
+            test::FileSizeLimit diskFull(4);
+            const DataFile::Replaced replaced = DataFile::replaceDamaged("TODO.dat", "longer than four");
+            QVERIFY(!replaced.status);
+            QVERIFY(replaced.keptAs.isEmpty());
+        }
+        QCOMPARE(dir.files(), QStringList{"TODO.dat"});
+        QCOMPARE(dir.read("TODO.dat"), QByteArray("damage"));
+    }
+
+    // A link to a file that could not be read is never written through: the link itself is kept
+    // aside, still pointing where it did, and the new file takes its place.
+    void replaceDamagedKeepsALinkAsALink() {
+        TempWorkDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+        dir.write("elsewhere/system", "not a plan");
+        const QString target = dir.filePath("elsewhere/system");
+        QVERIFY(QFile::link(target, dir.filePath("TODO.dat")));
+        const DataFile::Replaced replaced = DataFile::replaceDamaged("TODO.dat", "new");
+        QVERIFY2(replaced.status, qPrintable(replaced.status.error));
+        QCOMPARE(replaced.keptAs, QString("TODO.dat.damaged"));
+        QCOMPARE(QFileInfo(dir.filePath("TODO.dat.damaged")).symLinkTarget(), target);
+        QVERIFY(!QFileInfo(dir.filePath("TODO.dat")).isSymLink());
+        QCOMPARE(dir.read("TODO.dat"), QByteArray("new"));
+        QCOMPARE(dir.read("elsewhere/system"), QByteArray("not a plan"));
+    }
+
     void tooLargeIsAFailure() {
         TempWorkDir dir;
         dir.write("TODO.dat", QByteArray(11, 'x'));
-        QCOMPARE(DataFile::readAll("TODO.dat", 11).status, DataFile::ReadStatus::Ok);
-        QCOMPARE(DataFile::readAll("TODO.dat", 10).status, DataFile::ReadStatus::Failed);
+        QCOMPARE(DataFile::readAll("TODO.dat", 11).status, ReadStatus::Ok);
+        QCOMPARE(DataFile::readAll("TODO.dat", 10).status, ReadStatus::Unreadable);
     }
 
     // An interrupted save leaves its temporary; the next successful save of that file removes

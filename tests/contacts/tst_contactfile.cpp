@@ -50,6 +50,8 @@ private slots:
     void unusableFilesFail();
     void findsTheFileWhateverItsCase();
     void keepsALinkedFileLinked();
+    void linkToAnotherFileIsNeverWrittenThrough();
+    void rewritesKeepTheMode();
 };
 
 void tst_ContactFile::startsEmptyAndAdds() {
@@ -151,41 +153,43 @@ void tst_ContactFile::damagedFileIsSetAsideBeforeWriting() {
     dir.write(kFile, damaged);
 
     const auto read = ContactFile::readAll();
-    QVERIFY(read.status);
-    QVERIFY(read.damaged);
+    QCOMPARE(read.status, ReadStatus::Damaged);
     QCOMPARE(lastNames(read.records), QStringList({"1:Abel", "2:Baker"}));
     QCOMPARE(dir.read(kFile), damaged); // reading changes nothing
 
-    // The first write copies the file aside whole; the record goes after the whole records.
+    // The first write keeps the file aside whole; the record goes after the whole records.
     const auto added = ContactFile::add(contact("Cy", "Cole"));
     QVERIFY(added.status);
     QCOMPARE(added.recordNumber, 3);
     QCOMPARE(added.setAsideAs, QStringLiteral("contact.DAT.damaged"));
     QCOMPARE(dir.read("contact.DAT.damaged"), damaged);
     QCOMPARE(dir.read(kFile), contactFile(four().mid(0, 3)));
-    QVERIFY(!ContactFile::readAll().damaged);
+    QVERIFY(!ContactFile::readAll().damaged());
     QVERIFY(ContactFile::add(contact("Di", "Dunn")).setAsideAs.isEmpty());
 
-    // A name taken gets a number; an update and a deletion set aside as well.
+    // A name taken gets a number; an update and a deletion keep the file aside as well.
     dir.write(kFile, damaged);
     const auto updated = ContactFile::update(1, contact("Al", "Abel"));
-    QCOMPARE(updated.setAsideAs, QStringLiteral("contact.DAT.damaged.1"));
+    QCOMPARE(updated.setAsideAs, QStringLiteral("contact.DAT.damaged.2"));
+    QCOMPARE(lastNames(ContactFile::readAll().records), QStringList({"1:Abel", "2:Baker"}));
     QCOMPARE(dir.read(kFile).size(), 640);
     dir.write(kFile, damaged);
     const auto removed = ContactFile::remove(1);
     QVERIFY(removed.status);
-    QCOMPARE(removed.setAsideAs, QStringLiteral("contact.DAT.damaged.2"));
-    QCOMPARE(dir.read("contact.DAT.damaged.2"), damaged);
+    QCOMPARE(removed.setAsideAs, QStringLiteral("contact.DAT.damaged.3"));
+    QCOMPARE(dir.read("contact.DAT.damaged.3"), damaged);
     QCOMPARE(lastNames(ContactFile::readAll().records), QStringList{"1:Baker"});
-    QVERIFY(ContactFile::setAsideMessage(removed.setAsideAs).contains(dir.filePath("contact.DAT.damaged.2")));
 
-    // A deletion that fails after the copy leaves the damaged file as it was, and says where the copy is.
+    // A write that fails (a full disk) leaves the damaged file as it was, and keeps no copy.
     dir.write(kFile, damaged);
-    QVERIFY(QDir(dir.path()).mkdir("~~cont.DAT"));
-    const auto failed = ContactFile::remove(1);
-    QVERIFY(!failed.status);
-    QCOMPARE(failed.setAsideAs, QStringLiteral("contact.DAT.damaged.3"));
+    {
+        test::FileSizeLimit diskFull(100);
+        const auto failed = ContactFile::remove(1);
+        QVERIFY(!failed.status);
+        QVERIFY(failed.setAsideAs.isEmpty());
+    }
     QCOMPARE(dir.read(kFile), damaged);
+    QVERIFY(!dir.exists("contact.DAT.damaged.4"));
 }
 
 void tst_ContactFile::failedWritesLeaveTheFile() {
@@ -204,32 +208,19 @@ void tst_ContactFile::failedWritesLeaveTheFile() {
     }
     QCOMPARE(dir.read(kFile), before);
     QCOMPARE(dir.files(), QStringList{kFile});
-
-    // The scratch name held by a directory: the deletion fails, the file stays.
-    QVERIFY(QDir(dir.path()).mkdir("~~cont.DAT"));
-    QVERIFY(!ContactFile::remove(2).status);
-    QCOMPARE(dir.read(kFile), before);
-    QVERIFY(QDir(dir.path()).rmdir("~~cont.DAT"));
-
-    // A link left in the scratch name's place is replaced, never written through.
-    dir.write("elsewhere", "keep");
-    QVERIFY(QFile::link("elsewhere", "~~cont.DAT"));
-    QVERIFY(ContactFile::remove(2).status);
-    QCOMPARE(dir.read("elsewhere"), QByteArray("keep"));
-    QCOMPARE(dir.read(kFile).size(), 960);
 }
 
 void tst_ContactFile::unusableFilesFail() {
     TempWorkDir dir;
     // A directory and a FIFO in the file's place fail at once (a FIFO would block a read).
     QVERIFY(QDir(dir.path()).mkdir(kFile));
-    QVERIFY(!ContactFile::readAll().status);
+    QVERIFY(ContactFile::readAll().unreadable());
     QVERIFY(!ContactFile::ensureExists());
     QVERIFY(!ContactFile::add(contact("A", "B")).status);
     QVERIFY(QDir(dir.path()).rmdir(kFile));
 
     QCOMPARE(::mkfifo(qPrintable(dir.filePath(kFile)), 0600), 0);
-    QVERIFY(!ContactFile::readAll().status);
+    QVERIFY(ContactFile::readAll().unreadable());
     QVERIFY(!ContactFile::add(contact("A", "B")).status);
     QVERIFY(!ContactFile::remove(1).status);
     QFile::remove(dir.filePath(kFile));
@@ -240,7 +231,7 @@ void tst_ContactFile::unusableFilesFail() {
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(ContactFile::kMaxSize + 320));
     }
-    QVERIFY(!ContactFile::readAll().status);
+    QVERIFY(ContactFile::readAll().unreadable());
     QVERIFY(!ContactFile::remove(1).status);
     QCOMPARE(QFileInfo(dir.filePath(kFile)).size(), ContactFile::kMaxSize + 320);
 }
@@ -265,6 +256,33 @@ void tst_ContactFile::keepsALinkedFileLinked() {
     QCOMPARE(dir.read("kept/contacts.bin"), contactFile(four().mid(1)));
     QCOMPARE(dir.files(), QStringList{kFile});
     QCOMPARE(QDir(dir.filePath("kept")).entryList(QDir::Files), QStringList{"contacts.bin"});
+}
+
+void tst_ContactFile::linkToAnotherFileIsNeverWrittenThrough() {
+    // A link to something that is no address book (its length no whole number of records): the
+    // link is kept aside as it is, and the contact goes into a new file in its place.
+    TempWorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("etc"));
+    const QByteArray other = "root:x:0:0:root:/root:/bin/bash\n";
+    dir.write("etc/passwd", other);
+    QVERIFY(QFile::link(dir.filePath("etc/passwd"), dir.filePath(kFile)));
+    const auto added = ContactFile::add(contact("Cy", "Cole"));
+    QVERIFY(added.status);
+    QCOMPARE(added.setAsideAs, QStringLiteral("contact.DAT.damaged"));
+    QCOMPARE(dir.read("etc/passwd"), other);
+    QVERIFY(QFileInfo(dir.filePath("contact.DAT.damaged")).isSymLink());
+    QVERIFY(!QFileInfo(dir.filePath(kFile)).isSymLink());
+    QCOMPARE(lastNames(ContactFile::readAll().records), QStringList{"1:Cole"});
+}
+
+void tst_ContactFile::rewritesKeepTheMode() {
+    TempWorkDir dir;
+    dir.write(kFile, contactFile(four()));
+    QVERIFY(QFile::setPermissions(dir.filePath(kFile), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(ContactFile::remove(2).status);
+    QVERIFY(ContactFile::add(contact("Ed", "Eck")).status);
+    QCOMPARE(QFile::permissions(dir.filePath(kFile)),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 QTEST_GUILESS_MAIN(tst_ContactFile)

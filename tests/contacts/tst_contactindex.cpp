@@ -54,14 +54,13 @@ void tst_ContactIndex::sortedIgnoringCase() {
 
 void tst_ContactIndex::fillsFromTheFile() {
     test::TempWorkDir dir;
-    QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).status);
+    QVERIFY(!ContactIndex::fill(ContactIndex::Mode::ByName).damaged());
     QVERIFY(ContactIndex::fill(ContactIndex::Mode::ByName).lines.isEmpty());
 
     const QList<ContactRecord> records = {contact("Abc", "Xyz", "Beta"), contact("Def", "Abc", "Alpha")};
     dir.write("contact.DAT", test::contactFile(records) + "torn");
     const auto byName = ContactIndex::fill(ContactIndex::Mode::ByName);
-    QVERIFY(byName.status);
-    QVERIFY(byName.damaged);
+    QCOMPARE(byName.status, ReadStatus::Damaged);
     QCOMPARE(byName.lines.size(), 2);
     QCOMPARE(byName.lines[0].text, ContactIndex::line(numbered(records[1], 2), ContactIndex::Mode::ByName));
     QCOMPARE(byName.lines[1].recordNumber, 1);
@@ -71,7 +70,7 @@ void tst_ContactIndex::fillsFromTheFile() {
 
     QFile::remove(dir.filePath("contact.DAT"));
     QVERIFY(QDir(dir.path()).mkdir("contact.DAT"));
-    QVERIFY(!ContactIndex::fill(ContactIndex::Mode::ByName).status);
+    QCOMPARE(ContactIndex::fill(ContactIndex::Mode::ByName).status, ReadStatus::Unreadable);
 }
 
 void tst_ContactIndex::numberAtTheEnd_data() {

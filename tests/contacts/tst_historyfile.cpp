@@ -15,6 +15,7 @@ using test::TempWorkDir;
 namespace {
 
 const QString kFile = QStringLiteral("history.dat");
+const QString kRejected = QStringLiteral("history.dat.rejected");
 
 QByteArray entry(const QByteArray& key, const QByteArray& stamp, const QByteArray& text) {
     return "\"" + key + "\"\r\n#" + stamp + "#\r\n\"" + text + "\"\r\n";
@@ -45,6 +46,7 @@ private slots:
     void missingFileHasNoEntries();
     void damagedLinesAreReportedAndKept_data();
     void damagedLinesAreReportedAndKept();
+    void clearingKeepsEveryOtherKeysEntries();
     void appendAfterATornEntry_data();
     void appendAfterATornEntry();
     void clearsOneKey();
@@ -68,7 +70,7 @@ void tst_HistoryFile::appendsThreeLines() {
 
     // The stamp comes back as the same date and time, to the second; the key matches as written.
     const auto read = HistoryFile::historyOf("Bob\"B\"");
-    QVERIFY(read.status);
+    QVERIFY(read.ok());
     QCOMPARE(read.entries.size(), 1);
     QCOMPARE(read.entries[0].stamp, QDateTime(QDate(1993, 12, 20), QTime(15, 5, 0)));
     QCOMPARE(read.entries[0].rawTextLine, QStringLiteral("\"said 'yes' then left\""));
@@ -78,8 +80,7 @@ void tst_HistoryFile::readsAKeysEntries() {
     TempWorkDir dir;
     dir.write(kFile, kHistory);
     const auto read = HistoryFile::historyOf("AbcXyz");
-    QVERIFY(read.status);
-    QVERIFY(!read.damaged);
+    QCOMPARE(read.status, ReadStatus::Ok);
     QCOMPARE(texts(read.entries),
              QStringList({"1993-12-19 15:05:00 phone call about bid", "1993-12-21 10:30:15 AbcXyz",
                           "1993-12-23 16:45:00 meeting "}));
@@ -91,13 +92,13 @@ void tst_HistoryFile::readsAKeysEntries() {
     dir.write(kFile, "\xEF\xBB\xBF\"J\xFCrgenM\xFCller\"\n#2001-02-03 04:05:06#\n\"caf\xE9\"\n");
     const auto old = HistoryFile::historyOf(QString::fromUtf8("J\u00FCrgenM\u00FCller"));
     QCOMPARE(texts(old.entries), QStringList{QString::fromUtf8("2001-02-03 04:05:06 caf\u00E9")});
-    QVERIFY(!old.damaged);
+    QVERIFY(old.ok());
 }
 
 void tst_HistoryFile::missingFileHasNoEntries() {
     TempWorkDir dir;
     const auto read = HistoryFile::historyOf("AbcXyz");
-    QVERIFY(read.status);
+    QCOMPARE(read.status, ReadStatus::Missing);
     QVERIFY(read.entries.isEmpty());
     const auto cleared = HistoryFile::clear("AbcXyz");
     QVERIFY(cleared.status);
@@ -130,22 +131,38 @@ void tst_HistoryFile::damagedLinesAreReportedAndKept() {
     dir.write(kFile, file);
 
     const auto read = HistoryFile::historyOf("AbcXyz");
-    QVERIFY(read.status);
-    QVERIFY(read.damaged);
+    QCOMPARE(read.status, ReadStatus::Damaged);
+    QVERIFY(read.error.startsWith("history.dat: "));
     QCOMPARE(read.entries.size(), 3);
 
-    // Clearing another key keeps the damage where it was; clearing the key drops only whole entries.
+    // Clearing another key moves the damage, byte for byte, to the end of the rejected file; the
+    // whole entries stay in their order.
+    dir.write(kRejected, "earlier\r\n");
     const auto cleared = HistoryFile::clear("DefUvw");
     QVERIFY(cleared.status);
     QVERIFY(cleared.damaged);
     QCOMPARE(cleared.removed, 1);
     QByteArray expected = file;
     expected.remove(expected.indexOf("\"DefUvw\""), entry("DefUvw", "1993-12-20 09:00:00", "letter").size());
-    if (!expected.endsWith("\r\n"))
-        expected += "\r\n";
+    expected.remove(expected.indexOf(damage), damage.size());
     QCOMPARE(dir.read(kFile), expected);
+    QCOMPARE(dir.read(kRejected), "earlier\r\n" + damage + (damage.endsWith('\n') ? "" : "\r\n"));
+    QCOMPARE(HistoryFile::historyOf("AbcXyz").status, ReadStatus::Ok);
     QCOMPARE(HistoryFile::historyOf("abcxyz").entries.size(), 1);
-    QVERIFY(!dir.exists("~~hist.dat"));
+}
+
+void tst_HistoryFile::clearingKeepsEveryOtherKeysEntries() {
+    // A key without its entry and a lone stamp around the entry cleared would, with it gone, make
+    // an entry of "Stray" out of the next contact's key and leave that contact without its entry.
+    TempWorkDir dir;
+    const QByteArray next = entry("AbcXyz", "1993-12-26 09:00:00", "call back");
+    dir.write(kFile, "\"Stray\"\r\n" + entry("DefUvw", "1993-12-20 09:00:00", "letter") +
+                         "#1993-12-25 10:00:00#\r\n" + next);
+    QCOMPARE(HistoryFile::clear("DefUvw").removed, 1);
+    QCOMPARE(dir.read(kFile), next);
+    QCOMPARE(dir.read(kRejected), QByteArray("\"Stray\"\r\n#1993-12-25 10:00:00#\r\n"));
+    QCOMPARE(texts(HistoryFile::historyOf("AbcXyz").entries), QStringList{"1993-12-26 09:00:00 call back"});
+    QVERIFY(HistoryFile::historyOf("Stray").entries.isEmpty());
 }
 
 void tst_HistoryFile::appendAfterATornEntry_data() {
@@ -164,7 +181,7 @@ void tst_HistoryFile::appendAfterATornEntry() {
     dir.write(kFile, kHistory + torn);
     QVERIFY(HistoryFile::append("AbcXyz", "next step", QDateTime(QDate(1993, 12, 27), QTime(8, 0))));
     const auto read = HistoryFile::historyOf("AbcXyz");
-    QVERIFY(read.damaged);
+    QVERIFY(read.damaged());
     QCOMPARE(read.entries.size(), 4);
     QCOMPARE(texts(read.entries).back(), QStringLiteral("1993-12-27 08:00:00 next step"));
 }
@@ -178,6 +195,13 @@ void tst_HistoryFile::clearsOneKey() {
     QCOMPARE(dir.read(kFile), entry("DefUvw", "1993-12-20 09:00:00", "letter") +
                                   entry("abcxyz", "1993-12-22 11:00:00", "other letter case"));
     QCOMPARE(dir.files(), QStringList{kFile});
+
+    // The rewrite keeps the file's mode.
+    dir.write(kFile, kHistory);
+    QVERIFY(QFile::setPermissions(dir.filePath(kFile), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(HistoryFile::clear("AbcXyz").removed, 3);
+    QCOMPARE(QFile::permissions(dir.filePath(kFile)),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     // A byte-order mark before a line is nothing, wherever it stands: clearing the entry above it
     // does not turn the line into another entry of the key.
@@ -199,10 +223,6 @@ void tst_HistoryFile::clearsOneKey() {
 void tst_HistoryFile::failedClearLeavesTheFile() {
     TempWorkDir dir;
     dir.write(kFile, kHistory);
-    QVERIFY(QDir(dir.path()).mkdir("~~hist.dat"));
-    QVERIFY(!HistoryFile::clear("DefUvw").status);
-    QCOMPARE(dir.read(kFile), kHistory);
-    QVERIFY(QDir(dir.path()).rmdir("~~hist.dat"));
     {
         test::FileSizeLimit diskFull(100);
         QVERIFY(!HistoryFile::clear("DefUvw").status);
@@ -215,7 +235,7 @@ void tst_HistoryFile::failedClearLeavesTheFile() {
 void tst_HistoryFile::unusableFilesFail() {
     TempWorkDir dir;
     QCOMPARE(::mkfifo(qPrintable(dir.filePath(kFile)), 0600), 0);
-    QVERIFY(!HistoryFile::historyOf("AbcXyz").status);
+    QVERIFY(HistoryFile::historyOf("AbcXyz").unreadable());
     QVERIFY(!HistoryFile::clear("AbcXyz").status);
     QVERIFY(!HistoryFile::append("AbcXyz", "x", QDateTime(QDate(2000, 1, 1), QTime())));
     QFile::remove(dir.filePath(kFile));
@@ -225,7 +245,7 @@ void tst_HistoryFile::unusableFilesFail() {
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(HistoryFile::kMaxSize + 1));
     }
-    QVERIFY(!HistoryFile::historyOf("AbcXyz").status);
+    QVERIFY(HistoryFile::historyOf("AbcXyz").unreadable());
     QVERIFY(!HistoryFile::clear("AbcXyz").status);
     QCOMPARE(QFileInfo(dir.filePath(kFile)).size(), HistoryFile::kMaxSize + 1);
 }

@@ -97,7 +97,7 @@ void tst_DayPlanFile::writesAndReadsBack() {
     QCOMPARE(expected.count("\r\n"), 2 + readBack.appCommands.size() + 42);
 
     const DayPlanFile::ReadResult read = DayPlanFile::read();
-    QVERIFY2(read.status.ok, qPrintable(read.status.error));
+    QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(read.plan, readBack);
 }
 
@@ -112,7 +112,7 @@ void tst_DayPlanFile::readsFixture() {
     dir.write(QStringLiteral("todo.DAT"), fixture);
 
     const DayPlanFile::ReadResult read = DayPlanFile::read();
-    QVERIFY2(read.status.ok, qPrintable(read.status.error));
+    QVERIFY2(read.ok(), qPrintable(read.error));
     DayPlan expected;
     expected.diaryMode = 2;
     expected.appCommands = QStringList{"notepad"};
@@ -128,7 +128,7 @@ void tst_DayPlanFile::readsFixture() {
 void tst_DayPlanFile::missingFileIsAnEmptyPlan() {
     test::TempWorkDir dir;
     const DayPlanFile::ReadResult read = DayPlanFile::read();
-    QVERIFY(read.status.ok);
+    QCOMPARE(read.status, ReadStatus::Missing);
     QCOMPARE(read.plan, DayPlan{});
     QVERIFY(dir.files().isEmpty());
 }
@@ -156,8 +156,8 @@ void tst_DayPlanFile::malformedFileFails() {
     dir.write(QStringLiteral("TODO.dat"), content);
 
     const DayPlanFile::ReadResult read = DayPlanFile::read();
-    QVERIFY(!read.status.ok);
-    QVERIFY(!read.status.error.isEmpty());
+    QCOMPARE(read.status, ReadStatus::Damaged);
+    QVERIFY(read.error.startsWith(QStringLiteral("TODO.dat: ")));
     QCOMPARE(read.plan, DayPlan{});
     QCOMPARE(dir.read(QStringLiteral("TODO.dat")), content);
 }
@@ -165,7 +165,7 @@ void tst_DayPlanFile::malformedFileFails() {
 void tst_DayPlanFile::unreadableFileFails() {
     test::TempWorkDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TODO.dat")));
-    QVERIFY(!DayPlanFile::read().status.ok);
+    QCOMPARE(DayPlanFile::read().status, ReadStatus::Unreadable);
 }
 
 void tst_DayPlanFile::failedWriteKeepsTheOldFile() {

@@ -68,7 +68,7 @@ class tst_DayPlannerWindow : public QObject {
 private Q_SLOTS:
     void init();
     void firstStartLoadsEmptyPlanAndSavesIt();
-    void unreadablePlanEndsWithoutWritingAnything();
+    void damagedPlanStartsEmptyAndIsKeptAside();
     void reminders_data();
     void reminders();
     void afternoonStart_data();
@@ -124,20 +124,35 @@ void tst_DayPlannerWindow::firstStartLoadsEmptyPlanAndSavesIt() {
     QCOMPARE(f_->dir.files(), QStringList{"TODO.dat"});
 }
 
-void tst_DayPlannerWindow::unreadablePlanEndsWithoutWritingAnything() {
+void tst_DayPlannerWindow::damagedPlanStartsEmptyAndIsKeptAside() {
     const QByteArray broken = "0\r\n3\r\n\"only one command\"\r\n";
     f_->dir.write("TODO.dat", broken);
     f_->platform.dialogs.answerMessage(MsgResult::Ok);
-    // The load gives up: the window is unloaded at once, its unload's save skipped.
-    QVERIFY(!open());
-    QVERIFY(!f_->window());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* top : QApplication::topLevelWidgets())
-        QVERIFY(top->objectName() != "form1");
-    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
-    QVERIFY(f_->platform.dialogs.shown[0].text.startsWith("Unable to load data."));
-    QCOMPARE(f_->dir.read("TODO.dat"), broken);
-    QCOMPARE(f_->dir.files(), QStringList{"TODO.dat"});
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    auto window = open();
+    QVERIFY(window);
+    const auto& shown = f_->platform.dialogs.shown;
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].text,
+             QString("Unable to load data. File may be corrupted, missing or disk drive may not "
+                     "be working properly. Check for problem and try again."));
+    QCOMPARE(shown[1].text, QString("TODO.dat could not be read completely. It has been kept as "
+                                    "TODO.dat.damaged, and your plan is saved in a new TODO.dat."));
+    // Both come once the planner is up and its hourglass gone.
+    for (const auto& box : shown) {
+        QVERIFY(!box.underHourglass);
+        QVERIFY(box.windowsShown.contains("form1"));
+    }
+    QCOMPARE(window->taskList().rows(), TaskRows{});
+    QCOMPARE(f_->dir.read("TODO.dat"), broken); // nothing is written before the first save
+
+    box("Text2", 0)->setText("Start again");
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(f_->dir.read("TODO.dat.damaged"), broken);
+    QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {TaskRow{"Start again", false, ""}}));
+    // Kept once: the next save replaces the new file only.
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(f_->dir.files(), (QStringList{"TODO.dat", "TODO.dat.damaged"}));
 }
 
 void tst_DayPlannerWindow::reminders_data() {
@@ -198,6 +213,9 @@ void tst_DayPlannerWindow::skippedJournalLinesAreReportedOnce() {
     auto window = open();
     QCOMPARE(f_->platform.dialogs.shown.size(), 1);
     QVERIFY(f_->platform.dialogs.shown[0].text.startsWith("Unable to load data."));
+    // Shown once the planner is up, no longer under the hourglass of its load.
+    QVERIFY(!f_->platform.dialogs.shown[0].underHourglass);
+    QVERIFY(f_->platform.dialogs.shown[0].windowsShown.contains("form1"));
     QCOMPARE(TodaySlots[2], QString("Before"));
     QCOMPARE(TodaySlots[3], QString("After"));
     QVERIFY(window);
@@ -244,10 +262,11 @@ void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving the day plan to TODO\\.dat failed: .+"));
     window->close();
     QVERIFY(window->isVisible());
+    // The module's own words stand first, the system's reason and the file below them.
     QCOMPARE(
         f_->platform.dialogs.shown[0].text,
         QString("Error in saving your data. Your disk may be full or your media may not be ready for some "
-                "reason."));
+                "reason.\n\nReason: not a regular file (TODO.dat)"));
     QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(f_->platform.dialogs.shown[1].text,
              QString("Quit anyway? Changes since the last save will be lost."));

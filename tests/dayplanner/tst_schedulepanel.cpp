@@ -70,7 +70,8 @@ struct Harness {
     int saveErrors() const {
         int count = 0;
         for (const auto& shown : platform.dialogs.shown)
-            count += shown.text == kSaveError ? 1 : 0;
+            // The message stands first, the system's reason below it.
+            count += shown.text.section(QStringLiteral("\n\n"), 0, 0) == kSaveError ? 1 : 0;
         return count;
     }
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Damaged and hostile data files meet the real program: markup in a reminder is shown as typed (the
 # four lines stay four lines, no picture is loaded), byte-order marks before both files cost
-# nothing, and a FIFO in place of a data file is answered by the load message within seconds.
+# nothing, a FIFO in place of a data file is answered by the load message within seconds, and a
+# TODO.dat that cannot be read leaves the planner usable with an empty plan.
 source "$(dirname "$0")/lib.sh"
 
 day=$(today_number)
@@ -59,15 +60,32 @@ wait_exit 10 || fail "the planner did not end after File Exit"
 cmp -s <(plan) "$WORK/TODO.dat" || fail "TODO.dat was not saved without its byte-order mark"
 cmp -s "$WORK/apcal.dat" "$WORK/apcal.expected" || fail "apcal.dat changed"
 
-# 3. A FIFO named TODO.dat: the load message within seconds, then the program ends.
+# Closes the two messages of a TODO.dat that could not be read: the load message, then the one that
+# says where the file will be kept; prints the DAY PLANNER window that comes up with an empty plan.
+damaged_plan_messages() {
+    local box
+    box=$(wait_window '^QUILLO$' 15) || fail "no load message for $1"
+    focus_key "$box" Return
+    wait_until 10 sh -c "xdotool search --onlyvisible --name '^QUILLO\$' | grep -qv '^$box\$'" ||
+        fail "no kept-aside message for $1"
+    box=$(xdotool search --onlyvisible --name '^QUILLO$' | grep -v "^$box\$" | head -n1)
+    focus_key "$box" Return
+    wait_gone '^QUILLO$' 10 || fail "a message stayed for $1"
+    wait_window '^DAY PLANNER$' 10 || fail "no DAY PLANNER after the messages for $1"
+}
+
+# 3. A FIFO named TODO.dat: the load message within seconds, the planner opens with an empty plan,
+# and File Exit keeps the FIFO aside, untouched, beside a new TODO.dat.
 fresh_start
 mkfifo "$WORK/TODO.dat"
 crlf "$day,0,\"Run\"" >"$WORK/apcal.dat"
 start_app
-box=$(wait_window '^QUILLO$' 15) || fail "no load message for a FIFO TODO.dat"
-focus_key "$box" Return
-wait_exit 10 || fail "the planner did not end after the load message"
-[ -p "$WORK/TODO.dat" ] || fail "the FIFO was replaced"
+form=$(damaged_plan_messages "a FIFO TODO.dat")
+open_menu "$form" alt+f
+xdotool key x
+wait_exit 10 || fail "the planner did not end after File Exit"
+[ -p "$WORK/TODO.dat.damaged" ] || fail "the FIFO was not kept aside"
+[ -f "$WORK/TODO.dat" ] && [ ! -p "$WORK/TODO.dat" ] || fail "no new TODO.dat beside the FIFO"
 
 # 4. A FIFO named apcal.dat: the load message, and the plan still opens.
 fresh_start
@@ -78,4 +96,19 @@ box=$(wait_window '^QUILLO$' 15) || fail "no load message for a FIFO apcal.dat"
 focus_key "$box" Return
 wait_window '^DAY PLANNER$' 10 >/dev/null || fail "no DAY PLANNER after the load message"
 kill -0 "$APP_PID" || fail "the program ended"
-echo "PASS: markup shown as typed, byte-order marks, FIFO data files"
+
+# 5. A 0-byte TODO.dat: the two messages and an empty plan; after a task is typed and File Exit,
+# the 0-byte file stands as TODO.dat.damaged beside the new TODO.dat with the task.
+fresh_start
+: >"$WORK/TODO.dat"
+start_app
+form=$(damaged_plan_messages "a 0-byte TODO.dat")
+sleep 0.5
+xdotool windowactivate --sync "$form" 2>/dev/null || xdotool windowfocus --sync "$form"
+xdotool type --delay 20 "Start again"
+open_menu "$form" alt+f
+xdotool key x
+wait_exit 10 || fail "the planner did not end after File Exit"
+[ -f "$WORK/TODO.dat.damaged" ] && [ ! -s "$WORK/TODO.dat.damaged" ] || fail "the 0-byte TODO.dat was not kept aside"
+grep -q '"Start again"' "$WORK/TODO.dat" || fail "the new TODO.dat does not hold the typed task"
+echo "PASS: markup shown as typed, byte-order marks, FIFO and 0-byte data files"

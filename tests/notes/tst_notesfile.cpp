@@ -6,7 +6,6 @@
 #include <QTest>
 
 using namespace quillo;
-using ReadStatus = NotesFile::ReadStatus;
 
 Q_DECLARE_METATYPE(quillo::NoteTexts)
 
@@ -73,6 +72,9 @@ private slots:
             << notes({"a\rb"}) << remDat({"a\r\nb"}) << notes({"a\nb"});
         const NoteTexts full = notes(numbered(16));
         QTest::newRow("16 notes") << full << remDat(numberedBytes(16)) << full;
+        const NoteTexts controls = notes({QStringLiteral("page\fbreak"), QStringLiteral("\x1b[1mbold\a")});
+        QTest::newRow("pasted control characters")
+            << controls << remDat({"page\fbreak", "\x1b[1mbold\a"}) << controls;
         const NoteTexts longNote = notes({QString(10000, QLatin1Char('x'))});
         QTest::newRow("10,000 characters") << longNote << remDat({QByteArray(10000, 'x')}) << longNote;
     }
@@ -154,24 +156,27 @@ private slots:
     void unreadableFileIsDamaged() {
         test::TempWorkDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rem.dat")));
-        QCOMPARE(NotesFile::read().status, ReadStatus::Damaged);
+        QCOMPARE(NotesFile::read().status, ReadStatus::Unreadable);
     }
 
-    // The damaged file goes to a name of its own, never over an earlier one, whatever its case.
-    void moveAsideKeepsTheFile() {
+    // The damaged file goes to a name of its own, never over an earlier one, whatever its case,
+    // and the new notes take its place.
+    void replacingKeepsTheDamagedFile() {
         test::TempWorkDir dir;
         dir.write(QStringLiteral("REM.DAT"), "first damage");
-        DataFile::MoveResult moved = NotesFile::moveAside();
-        QVERIFY(moved.status);
-        QCOMPARE(moved.newName, QStringLiteral("rem.dat.damaged"));
+        DataFile::Replaced replaced = NotesFile::replaceDamaged(notes({"new"}));
+        QVERIFY(replaced.status);
+        QCOMPARE(replaced.keptAs, QStringLiteral("rem.dat.damaged"));
+        QCOMPARE(NotesFile::read().notes, notes({"new"}));
 
-        dir.write(QStringLiteral("rem.dat"), "second damage");
-        moved = NotesFile::moveAside();
-        QVERIFY(moved.status);
-        QCOMPARE(moved.newName, QStringLiteral("rem.dat.damaged.2"));
-        QCOMPARE(dir.files(), (QStringList{"rem.dat.damaged", "rem.dat.damaged.2"}));
+        dir.write(QStringLiteral("REM.DAT"), "second damage");
+        replaced = NotesFile::replaceDamaged(notes({"newer"}));
+        QVERIFY(replaced.status);
+        QCOMPARE(replaced.keptAs, QStringLiteral("rem.dat.damaged.2"));
+        QCOMPARE(dir.files(), (QStringList{"REM.DAT", "rem.dat.damaged", "rem.dat.damaged.2"}));
         QCOMPARE(dir.read(QStringLiteral("rem.dat.damaged")), QByteArray("first damage"));
         QCOMPARE(dir.read(QStringLiteral("rem.dat.damaged.2")), QByteArray("second damage"));
+        QCOMPARE(NotesFile::read().notes, notes({"newer"}));
     }
 
     void failedWriteKeepsTheOldFile() {

@@ -114,6 +114,9 @@ private slots:
 
     void typedDoubleQuoteBecomesApostrophe() {
         QCOMPARE(QuickNoteList::typed(QStringLiteral("say \"hi\"")), QStringLiteral("say 'hi'"));
+        // Control characters stay as pasted; only a NUL, which no file would read back, goes.
+        QCOMPARE(QuickNoteList::typed(QString::fromUtf16(u"a\fb\0c\x1b", 6)),
+                 QString::fromUtf16(u"a\fbc\x1b", 5));
     }
 };
 

@@ -105,14 +105,15 @@ void tst_ProjectBook::damagedNameTakenGetsANumber() {
     dir.write(QStringLiteral("project.dat.damaged.2"), "older still");
     dir.write(QStringLiteral("Project.DAT"), "x");
 
-    // The copy takes the canonical spelling whatever the damaged file's case, and the first free number.
+    // The kept file takes the canonical spelling whatever the damaged file's case, and the first
+    // free number; the new file keeps the name the user gave it.
     ProjectBook book;
     QCOMPARE(book.LoadProjects().outcome, ProjectBook::LoadOutcome::Damaged);
     QCOMPARE(book.SaveProjects().movedAsideTo, QStringLiteral("project.dat.damaged.3"));
     QCOMPARE(dir.read(QStringLiteral("project.dat.damaged.3")), QByteArray("x"));
     QCOMPARE(dir.read(QStringLiteral("project.dat.damaged")), QByteArray("older"));
     QCOMPARE(dir.read(QStringLiteral("project.dat.damaged.2")), QByteArray("older still"));
-    QCOMPARE(dir.read(kFile), emptyRecords(330));
+    QCOMPARE(dir.read(QStringLiteral("Project.DAT")), emptyRecords(330));
 }
 
 void tst_ProjectBook::failedSaveKeepsFileAndProjects() {

@@ -83,7 +83,7 @@ void tst_ProjectFile::writesAndReadsBack() {
     QCOMPARE(dir.read(kFile), expected);
 
     const ProjectFile::ReadResult read = ProjectFile::read();
-    QCOMPARE(read.status, ProjectFile::Status::Ok);
+    QCOMPARE(read.status, ReadStatus::Ok);
     QCOMPARE(read.recordsRead, 330);
     QVERIFY(read.projects == projects);
 
@@ -144,7 +144,7 @@ void tst_ProjectFile::readsWhatOthersWrite() {
     dir.write(QStringLiteral("PROJECT.DAT"), content);
 
     const ProjectFile::ReadResult read = ProjectFile::read();
-    QVERIFY2(read.status == ProjectFile::Status::Ok, qPrintable(read.error));
+    QVERIFY2(read.status == ReadStatus::Ok, qPrintable(read.error));
     QCOMPARE(read.projects[0].rows[0], firstRow);
     QCOMPARE(read.projects[0].rows[1], secondRow);
     QCOMPARE(read.projects[29].rows[10], ProjectRow{});
@@ -157,7 +157,7 @@ void tst_ProjectFile::readsWhatOthersWrite() {
 void tst_ProjectFile::missingFileIsAFirstStart() {
     test::TempWorkDir dir;
     const ProjectFile::ReadResult read = ProjectFile::read();
-    QCOMPARE(read.status, ProjectFile::Status::Missing);
+    QCOMPARE(read.status, ReadStatus::Missing);
     QVERIFY(read.projects == ProjectList{});
     QVERIFY(dir.files().isEmpty());
 }
@@ -189,7 +189,7 @@ void tst_ProjectFile::damagedFileKeepsWhatWasRead() {
     dir.write(kFile, content);
 
     const ProjectFile::ReadResult read = ProjectFile::read();
-    QCOMPARE(read.status, ProjectFile::Status::Damaged);
+    QCOMPARE(read.status, ReadStatus::Damaged);
     QVERIFY(!read.error.isEmpty());
     QCOMPARE(read.recordsRead, recordsRead);
     if (recordsRead >= 2) {
@@ -210,17 +210,18 @@ void tst_ProjectFile::specialFileIsDamagedNotRead() {
     QVERIFY(mkfifo(qPrintable(dir.filePath(kFile)), 0600) == 0);
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(ProjectFile::read().status, ProjectFile::Status::Damaged);
+    QCOMPARE(ProjectFile::read().status, ReadStatus::Unreadable);
     QVERIFY(timer.elapsed() < 5000);
 
     // Nor is a file beyond the bound read into memory (a sparse file takes no disk).
     QVERIFY(QFile::remove(dir.filePath(kFile)));
     QFile huge(dir.filePath(kFile));
-    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(ProjectFile::kMaxBytes + 1));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(DataFile::kMaxReadBytes + 1));
     huge.close();
     const ProjectFile::ReadResult read = ProjectFile::read();
-    QCOMPARE(read.status, ProjectFile::Status::Damaged);
-    QVERIFY(read.error.contains(QStringLiteral("larger than")));
+    QCOMPARE(read.status, ReadStatus::Unreadable);
+    // The message names the file it is about.
+    QCOMPARE(read.error, QStringLiteral("project.dat: larger than 67108864 bytes"));
 }
 
 void tst_ProjectFile::keepsAHugeNoteWhole() {
@@ -232,7 +233,7 @@ void tst_ProjectFile::keepsAHugeNoteWhole() {
     list[3].rows[0] = {QStringLiteral("Big"), QString(), note, 0};
     QVERIFY(ProjectFile::write(list));
     const ProjectFile::ReadResult read = ProjectFile::read();
-    QCOMPARE(read.status, ProjectFile::Status::Ok);
+    QCOMPARE(read.status, ReadStatus::Ok);
     QCOMPARE(read.projects[3].rows[0].note.size(), note.size());
     QVERIFY(read.projects == list);
 }

@@ -1,5 +1,7 @@
 #include "support/TestDoubles.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace quillo::test {
@@ -8,11 +10,21 @@ namespace {
 QString describe(const QString& text, const QString& title) {
     return QStringLiteral("\"%1\" (title \"%2\")").arg(text, title);
 }
+
+void noteSurroundings(ScriptedDialogs::Shown& box) {
+    box.underHourglass = QGuiApplication::overrideCursor() != nullptr;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            box.windowsShown << window->objectName();
+}
 } // namespace
 
 MsgResult ScriptedDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                       MsgIcon icon, MsgResult defaultButton) {
     shown.append({false, text, title, buttons, icon, defaultButton, {}});
+    noteSurroundings(shown.back());
     if (script_.empty() || script_.front().input) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box ") + describe(text, title)), __FILE__,
                      __LINE__);
@@ -25,6 +37,7 @@ MsgResult ScriptedDialogs::messageBox(const QString& text, const QString& title,
 
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     shown.append({true, prompt, title, MsgButtons::OkCancel, MsgIcon::None, MsgResult::Ok, defaultText});
+    noteSurroundings(shown.back());
     if (script_.empty() || !script_.front().input) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected input box ") + describe(prompt, title)), __FILE__,
                      __LINE__);

@@ -21,6 +21,9 @@ public:
         MsgIcon icon = MsgIcon::None;
         MsgResult defaultButton = MsgResult::Ok;
         QString defaultText; // input boxes
+        // What stood around the box when it came: an hourglass, and the windows on screen by name.
+        bool underHourglass = false;
+        QStringList windowsShown;
     };
 
     void answerMessage(MsgResult answer) { script_.push_back({false, answer, {}}); }
