@@ -1,8 +1,14 @@
 #include "app/ModuleWindow.h"
 
 #include "app/WindowRegistry.h"
+#include "common/WindowAccessible.h"
 
 namespace quillo {
+
+ModuleWindowBase::ModuleWindowBase() {
+    // Before any window or box is shown, so a screen reader meets each as a named frame or dialog.
+    WindowAccessible::install();
+}
 
 void ModuleWindowBase::handleClose(QCloseEvent* event) {
     // An unload that unloads every window (the Day Planner's end) reaches this one only once.

@@ -22,6 +22,7 @@ class ModuleWindowBase {
 public:
     enum class Load { GoOn, GiveUp };
 
+    ModuleWindowBase();
     virtual ~ModuleWindowBase() = default;
 
     virtual Load Form_Load() = 0;

@@ -12,6 +12,7 @@
 #include "calendar/RecurDialog.h"
 #include "calendar/ShowScheduleRows.h"
 #include "calendar/TodaySchedule.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -78,6 +79,7 @@ CalendarWindow::CalendarWindow(QWidget* parent) : ModuleWindow<QWidget>(parent) 
     connect(slots_, &DaySlotsPanel::edited, this, &CalendarWindow::slotEdited);
     connect(slots_, &DaySlotsPanel::moved, this, [this] { state_.Dirty = 1; });
     connect(slots_, &DaySlotsPanel::erased, this, &CalendarWindow::slotErased);
+    connect(slots_, &DaySlotsPanel::recurRequested, this, &CalendarWindow::recurpic_DragDrop);
 
     TodaySchedule& today = TodaySchedule::instance();
     connect(&today, &TodaySchedule::slotChanged, this, &CalendarWindow::planDaySlotChanged);
@@ -122,6 +124,10 @@ void CalendarWindow::buildButtons() {
                        &CalendarWindow::PurgeFile_Click);
     Command1 = button(this, "Command1", QStringLiteral("Da&y"), {8220, 120, 1095, 480},
                       &CalendarWindow::Command1_Click);
+    AccessibleNames::name(preyear, QStringLiteral("Previous year"));
+    AccessibleNames::name(premonth, QStringLiteral("Previous month"));
+    AccessibleNames::name(NextMonth, QStringLiteral("Next month"));
+    AccessibleNames::name(nextyear, QStringLiteral("Next year"));
 
     recurpic = ControlFactory::make<PictureBox>(this, QStringLiteral("recurpic"), {3480, 2130, 2310, 690});
     recurpic->setBackColor(standardColor(kLightGray));

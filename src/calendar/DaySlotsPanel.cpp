@@ -1,5 +1,6 @@
 #include "calendar/DaySlotsPanel.h"
 
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -7,10 +8,13 @@
 #include "common/DragOrigin.h"
 #include "common/EntryBox.h"
 #include "common/Frames.h"
+#include "common/KeyboardMenu.h"
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QTime>
 
 #include <algorithm>
 
@@ -28,6 +32,14 @@ constexpr int kHiddenSlots = 26; // 26-29: the evening slots, carried but not sh
 
 constexpr std::array<const char*, 13> kHours = {"7:00", "8:00", "9:00", "10:00", "11:00", "12:00", "1:00",
                                                 "2:00", "3:00", "4:00", "5:00",  "6:00",  "7:00"};
+
+// A slot's name for a screen reader: its time of day ("Schedule 7:30 AM"), or its reminder line.
+QString slotName(int i) {
+    if (i >= kFirstReminder)
+        return QStringLiteral("Reminder %1").arg(i - kFirstReminder + 1);
+    const QTime start = QTime(7, 0).addSecs(30 * 60 * i);
+    return QStringLiteral("Schedule ") + start.toString(QStringLiteral("h:mm AP"));
+}
 
 } // namespace
 
@@ -62,7 +74,14 @@ DaySlotsPanel::DaySlotsPanel(QWidget* window, PictureBox* reminders) : QObject(w
             skdat[i], [this, i] { return DragSource::from(DragOrigins::kCalendarSlot, i, skdat[i]->text()); },
             [this] { return Fingerpic->picture(); });
         DragDrop::makeTarget(skdat[i], [this, i](const DragSource& source) { skdat_DragDrop(i, source); });
+        KeyboardMenu::attach(skdat[i], [this, i](QMenu& menu) {
+            const DragSource dragged = DragSource::from(DragOrigins::kCalendarSlot, i, skdat[i]->text());
+            menu.addAction(QStringLiteral("&Delete"), this, [this, dragged] { Picture6_DragDrop(dragged); });
+            menu.addAction(QStringLiteral("Make &Recurring..."), this,
+                           [this, dragged] { emit recurRequested(dragged); });
+        });
     }
+    AccessibleNames::nameEach(skdat, slotName);
     for (std::size_t k = 1; k < kArrowOrder.size(); ++k)
         QWidget::setTabOrder(skdat[kArrowOrder[k - 1]], skdat[kArrowOrder[k]]);
 

@@ -54,6 +54,8 @@ signals:
     void moved();
     // A slot was dragged onto the delete arrow and emptied.
     void erased(int slot);
+    // The keyboard menu of a slot asks for what a drop on the recurring panel does.
+    void recurRequested(const DragSource& slot);
 
 private:
     std::array<EntryBox*, kSlotCount> skdat{}; // the slot boxes, slot i at i

@@ -1,5 +1,6 @@
 #include "common/NoteTextBox.h"
 
+#include "common/TabMovesFocus.h"
 #include "notes/QuickNoteList.h"
 
 #include <QKeyEvent>
@@ -11,7 +12,7 @@ NoteTextBox::NoteTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setTabChangesFocus(false);
+    TabMovesFocus::install(this, TabMovesFocus::CtrlTab::TypesTab);
 }
 
 void NoteTextBox::keyPressEvent(QKeyEvent* event) {

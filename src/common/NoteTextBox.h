@@ -5,7 +5,8 @@
 namespace quillo {
 
 // The multi-line box a quick note is typed in. rem.dat keeps a note between double quotes, so a
-// typed or pasted double quote becomes an apostrophe; tabs and line breaks are kept.
+// typed or pasted double quote becomes an apostrophe; tabs and line breaks are kept. Tab and
+// Shift+Tab move on to the next box; Ctrl+Tab types a tab.
 class NoteTextBox : public QPlainTextEdit {
     Q_OBJECT
 

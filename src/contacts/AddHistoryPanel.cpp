@@ -5,6 +5,7 @@
 #include "common/ControlFactory.h"
 #include "common/Frames.h"
 #include "common/PersistentDrawing.h"
+#include "common/TabMovesFocus.h"
 #include "contacts/HistoryTexts.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+
 #include <QPushButton>
 
 namespace quillo {
@@ -103,6 +105,7 @@ AddHistoryPanel::AddHistoryPanel(QWidget* parent) : PictureBox(parent) {
     historyinput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     historyinput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     historyinput->installEventFilter(this);
+    TabMovesFocus::install(historyinput, TabMovesFocus::CtrlTab::TypesTab);
 
     ClearsAddHist = ControlFactory::make<QPushButton>(this, QStringLiteral("ClearsAddHist"),
                                                       {3390, 3000, 1000, 285}, QStringLiteral("C&lear"));

@@ -9,6 +9,7 @@
 #include "common/Frames.h"
 #include "common/PersistentDrawing.h"
 #include "common/PictureBox.h"
+#include "common/TabMovesFocus.h"
 #include "common/Twips.h"
 #include "contacts/AddHistoryPanel.h"
 #include "contacts/AddressBlock.h"
@@ -104,6 +105,8 @@ void ContactTrackerWindow::buildPanels() {
     histView->setFrameShape(QFrame::NoFrame);
     histView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     histView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TabMovesFocus::install(histView,
+                           TabMovesFocus::CtrlTab::DoesNothing); // the shown history is not saved from here
 
     // Made after the history box, so that Tab reaches the index after the history.
     Picture7 = new ContactIndexPanel(this);

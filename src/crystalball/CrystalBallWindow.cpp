@@ -5,6 +5,7 @@
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
 #include "common/PictureBox.h"
+#include "common/TabMovesFocus.h"
 #include "common/Twips.h"
 #include "crystalball/CrystalBallSayings.h"
 #include "platform/Platform.h"
@@ -58,6 +59,7 @@ CrystalBallWindow::CrystalBallWindow(QWidget* parent)
     cookietxt =
         ControlFactory::make<QPlainTextEdit>(cokiepan, QStringLiteral("cookietxt"), {1785, 1920, 6000, 5085});
     cookietxt->setReadOnly(true);
+    TabMovesFocus::install(cookietxt, TabMovesFocus::CtrlTab::DoesNothing);
     cookietxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setColours(*cookietxt, kLightCyan);
     cookietxt->hide();

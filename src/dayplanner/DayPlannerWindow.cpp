@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -76,6 +77,8 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
+    Picture1->setSchedulePlaces(
+        [this](QMenu& places, const DragSource& task) { Picture6->fillDropPlaces(places, task); });
     TodaySchedule& today = TodaySchedule::instance();
     connect(Picture6, &SchedulePanel::todaySlotChanged, &today, &TodaySchedule::slotEdited);
     connect(Picture6, &SchedulePanel::todaySlotsErased, this, [&today](const QList<int>& erased) {

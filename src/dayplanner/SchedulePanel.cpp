@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "calendar/AppointmentStore.h"
 #include "calendar/TodaySchedule.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlFactory.h"
 #include "common/DayNumber.h"
@@ -10,11 +11,13 @@
 #include "common/EntryBox.h"
 #include "common/ErrorMessages.h"
 #include "common/Frames.h"
+#include "common/KeyboardMenu.h"
 #include "common/PersistentDrawing.h"
 #include "common/Twips.h"
 #include "dayplanner/TaskListPanel.h"
 #include "platform/Platform.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 namespace quillo {
@@ -63,7 +66,13 @@ SchedulePanel::SchedulePanel(QWidget* form, QWidget* strip)
             sked[r], [this, r] { return DragSource::from(DragOrigins::kScheduleEntry, r, sked[r]->text()); },
             [] { return TaskListPanel::dragImage(); });
         DragDrop::makeTarget(sked[r], [this, r](const DragSource& source) { sked_DragDrop(r, source); });
+        KeyboardMenu::attach(sked[r], [this, r](QMenu& menu) {
+            menu.addAction(QStringLiteral("&Delete"), this, [this, r] {
+                Delpic_DragDrop(DragSource::from(DragOrigins::kScheduleEntry, r, sked[r]->text()));
+            });
+        });
     }
+    nameRows();
     const QList<QWidget*> chain = tabChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
@@ -87,6 +96,10 @@ SchedulePanel::SchedulePanel(QWidget* form, QWidget* strip)
                                              {7305, 345, 240, kStripButtonHeight}, QStringLiteral("\\/"));
     Command6 = ControlFactory::make<QPushButton>(
         strip, QStringLiteral("Command6"), {7560, 105, 735, kStripButtonHeight}, QStringLiteral(" Cl&ear "));
+    AccessibleNames::name(skdn, QStringLiteral("Scroll the schedule up"));
+    AccessibleNames::name(skup, QStringLiteral("Scroll the schedule down"));
+    AccessibleNames::name(skedup, QStringLiteral("Bottom of the schedule"));
+    AccessibleNames::name(skedown, QStringLiteral("Top of the schedule"));
     connect(skedown, &QPushButton::clicked, this, &SchedulePanel::skedown_Click);
     connect(skedup, &QPushButton::clicked, this, &SchedulePanel::skedup_Click);
     connect(skdn, &QPushButton::clicked, this, &SchedulePanel::skdn_Click);
@@ -224,6 +237,25 @@ void SchedulePanel::showRows() {
     for (int r = 0; r < kScheduleRows; ++r) {
         Text5[r]->setText(TimeLabels[std::size_t(r + TopSlot)]);
         sked[r]->setText(TodaySlots[std::size_t(r + TopSlot)]);
+    }
+    nameRows();
+}
+
+void SchedulePanel::nameRows() {
+    for (int r = 0; r < kScheduleRows; ++r) {
+        const QString time = TimeLabels[std::size_t(r + TopSlot)].trimmed();
+        AccessibleNames::name(sked[r], QStringLiteral("Schedule ") + time);
+        AccessibleNames::name(Text5[r], QStringLiteral("Time ") + time);
+    }
+}
+
+void SchedulePanel::fillDropPlaces(QMenu& places, const DragSource& source) {
+    for (int r = 0; r < kScheduleRows; ++r) {
+        QString entry = TimeLabels[std::size_t(r + TopSlot)].trimmed();
+        if (!sked[r]->text().isEmpty()) // what the row holds, as text: an ampersand marks no key
+            entry +=
+                QLatin1Char('\t') + QString(sked[r]->text()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        places.addAction(entry, this, [this, r, source] { sked_DragDrop(r, source); });
     }
 }
 

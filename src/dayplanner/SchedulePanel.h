@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QMenu;
 class QPushButton;
 
 namespace quillo {
@@ -53,6 +54,9 @@ public:
     // Keyboard order: sked(0) to sked(17).
     QList<QWidget*> tabChain() const;
     void focusRow(int r);
+    // The showing rows as places a dragged item can be dropped on, one menu entry each, named by
+    // its time (and what it holds); choosing one drops the item there as the mouse would.
+    void fillDropPlaces(QMenu& places, const DragSource& source);
 
 signals:
     // A slot of today changed in a row; slots emptied in the store at once by a move, a delete or Clear.
@@ -73,6 +77,8 @@ private:
     void scrollTo(int topSlot);
     // A dragged schedule row erased: its box, its slot and its line in the store at once.
     void eraseRow(int q);
+    // Names follow the times the rows show.
+    void nameRows();
 
     int planDay_ = 0;
 };

@@ -1,15 +1,18 @@
 #include "dayplanner/TaskListPanel.h"
 
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlFactory.h"
 #include "common/DragDrop.h"
 #include "common/EntryBox.h"
 #include "common/Frames.h"
+#include "common/KeyboardMenu.h"
 #include "common/PersistentDrawing.h"
 #include "common/Twips.h"
 #include "dayplanner/TaskSort.h"
 #include "platform/Platform.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -23,6 +26,11 @@ constexpr int kLastRow = kTaskRows - 1;
 
 const QString kNotDone = QStringLiteral("---");
 const QString kDone = QStringLiteral("C");
+
+// Rows are counted from 1 where a person reads them.
+QString taskNumber(int i) {
+    return QString::number(i + 1);
+}
 
 } // namespace
 
@@ -56,9 +64,14 @@ TaskListPanel::TaskListPanel(QWidget* form, QWidget* strip) : PictureBox(form) {
             Text2[i], [this, i] { return DragSource::from(DragOrigins::kTaskText, i, Text2[i]->text()); },
             [this] { return dragIcon(); });
         DragDrop::makeTarget(Text2[i], [this, i](const DragSource& source) { Text2_DragDrop(i, source); });
+        for (EntryBox* box : {Text1[i], Text2[i]})
+            KeyboardMenu::attach(box, [this, i](QMenu& menu) { fillRowMenu(menu, i); });
 
         setRowColor(i, kLightGray);
+        setButtonCaption(i, kNotDone);
     }
+    AccessibleNames::nameEach(Text2, [](int i) { return QStringLiteral("Task ") + taskNumber(i); });
+    AccessibleNames::nameEach(Text1, [](int i) { return QStringLiteral("Priority, task ") + taskNumber(i); });
     const QList<QWidget*> chain = tabChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
@@ -99,10 +112,27 @@ void TaskListPanel::emptyRow(int i) {
     setRowColor(i, kLightGray);
 }
 
+void TaskListPanel::setButtonCaption(int i, const QString& caption) {
+    Clrtskbut[i]->setText(caption);
+    AccessibleNames::name(Clrtskbut[i], caption == kNotDone
+                                            ? QStringLiteral("Mark task %1 done").arg(taskNumber(i))
+                                            : QStringLiteral("Delete task %1").arg(taskNumber(i)));
+}
+
+void TaskListPanel::fillRowMenu(QMenu& menu, int i) {
+    const bool marks = Clrtskbut[i]->text() == kNotDone;
+    menu.addAction(marks ? QStringLiteral("Mark &Done") : QStringLiteral("&Delete"), this,
+                   [this, i] { Clrtskbut_Click(i); });
+    if (!schedulePlaces_)
+        return;
+    QMenu* places = menu.addMenu(QStringLiteral("Move to &Schedule"));
+    schedulePlaces_(*places, DragSource::from(DragOrigins::kTaskText, i, Text2[i]->text()));
+}
+
 void TaskListPanel::Clrtskbut_Click(int i) {
     if (Clrtskbut[i]->text() != kNotDone) {
         emptyRow(i);
-        Clrtskbut[i]->setText(kNotDone);
+        setButtonCaption(i, kNotDone);
         return;
     }
     if (Text2[i]->text().isEmpty()) {
@@ -112,7 +142,7 @@ void TaskListPanel::Clrtskbut_Click(int i) {
     }
     setRowStruck(i, true);
     setRowColor(i, kLightGray);
-    Clrtskbut[i]->setText(kDone);
+    setButtonCaption(i, kDone);
 }
 
 void TaskListPanel::Text1_GotFocus(int i) {
@@ -186,7 +216,7 @@ void TaskListPanel::sort_Click() {
         Text1[filled]->setText(row.priority);
         setRowStruck(filled, row.done);
         setRowColor(filled, row.done ? kLightGray : kLightCyan);
-        Clrtskbut[filled]->setText(row.done ? kDone : kNotDone);
+        setButtonCaption(filled, row.done ? kDone : kNotDone);
         ++filled;
     }
     // The rows left over keep whatever caption their button had.
@@ -208,7 +238,7 @@ void TaskListPanel::loadRows(const TaskRows& rows) {
         setRowStruck(i, row.done);
         setRowColor(i, row.done || row.text.isEmpty() ? kLightGray : kLightCyan);
         Text1[i]->setText(row.priority);
-        Clrtskbut[i]->setText(kNotDone);
+        setButtonCaption(i, kNotDone);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 
+class QMenu;
 class QPushButton;
 
 namespace quillo {
@@ -53,6 +55,11 @@ public:
     QPixmap dragIcon() const;
     static QPixmap dragImage();
 
+    // The keyboard's way to drag a task onto the schedule: fills the "Move to Schedule" menu of a
+    // task row with the places the task can go, each dropping it there as the mouse would.
+    using DropPlaces = std::function<void(QMenu& places, const DragSource& task)>;
+    void setSchedulePlaces(DropPlaces places) { schedulePlaces_ = std::move(places); }
+
 signals:
     // Down arrow on the last priority box: the focus goes on to the first schedule row.
     void leftDownward();
@@ -71,6 +78,12 @@ private:
     // The colour a row takes when the focus leaves it: light cyan for an active task, else gray.
     void colorRowAtRest(int i);
     void emptyRow(int i);
+    // The done/delete button's caption, and its name for a screen reader, which says what it does now.
+    void setButtonCaption(int i, const QString& caption);
+    // The task row's keyboard menu: what its button and a drag of its task do.
+    void fillRowMenu(QMenu& menu, int i);
+
+    DropPlaces schedulePlaces_;
 
     bool checkingPriority_ = false; // the priority message and its refocus move the focus again
 };

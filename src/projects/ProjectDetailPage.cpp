@@ -1,12 +1,14 @@
 #include "projects/ProjectDetailPage.h"
 
 #include "app/ModuleLinks.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
 #include "common/DragDrop.h"
 #include "common/EntryBox.h"
 #include "common/Frames.h"
+#include "common/KeyboardMenu.h"
 #include "common/NoteTextBox.h"
 #include "common/PersistentDrawing.h"
 #include "platform/Platform.h"
@@ -17,6 +19,7 @@
 
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -196,6 +199,29 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
     chain << NOTES0;
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    nameBoxesAndMenus();
+}
+
+void ProjectDetailPage::nameBoxesAndMenus() {
+    AccessibleNames::label(findChild<QLabel*>(QStringLiteral("NameHeading")), ITEM[0]);
+    AccessibleNames::label(findChild<QLabel*>(QStringLiteral("EndDateHeading")), DOBY[0]);
+    AccessibleNames::label(Label7, NOTES0);
+    AccessibleNames::name(whencebut[0], QStringLiteral("Go to the first project of this name"));
+    for (int r = kFirstTaskRow; r <= kLastTaskRow; ++r) {
+        const QString action = QStringLiteral("action %1").arg(r);
+        AccessibleNames::name(ITEM[r], QStringLiteral("Action %1").arg(r));
+        AccessibleNames::name(DOBY[r], QStringLiteral("Deadline, ") + action);
+        AccessibleNames::name(NOTES[r], QStringLiteral("Notes, ") + action);
+        AccessibleNames::name(whencebut[r], QStringLiteral("Go to the sub-project of ") + action);
+        KeyboardMenu::attach(ITEM[r], [this, r](QMenu& menu) {
+            const DragSource row = DragSource::from(DragOrigins::kProjectTask, r, ITEM[r]->text());
+            menu.addAction(QStringLiteral("&Delete"), this, [this, row] { DelPic_DragDrop(row); });
+            menu.addAction(QStringLiteral("Send to &Today's List"), this,
+                           [this, row] { TODOLIST_DragDrop(row); });
+            menu.addAction(QStringLiteral("&Promote to Project"), this,
+                           [this, row] { MATLISTEXT_DragDrop(row); });
+        });
+    }
 }
 
 QString ProjectDetailPage::noteText(int r) const {

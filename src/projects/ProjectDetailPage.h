@@ -51,6 +51,10 @@ signals:
     void dropDoneClicked(); // "&Done" on the drop panel
 
 private:
+    // The names a screen reader says for the boxes and link buttons, and the task rows' keyboard
+    // menus, which offer what dropping a row on the arrow or the drop panel does.
+    void nameBoxesAndMenus();
+
     void showRow(int r, const DetailRow& row);
     void setMarked(int r, bool marked);
     void showTaskRows(const DetailRows& rows);

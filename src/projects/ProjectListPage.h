@@ -26,6 +26,9 @@ public:
     void ProjectButton_Click(int i);
     void Label2_DragDrop(int t, const DragSource& source);
     void inst_Click();
+    // The keyboard's way to drag label `s` onto another: asks for the slot's button letter, then
+    // drops it there as the mouse would.
+    void moveToSlot(int s);
 
     // The labels show the slots' names; a used slot is dark cyan. An empty slot's label turns light
     // gray only when `grayEmpty` (at load); otherwise it keeps its background.
@@ -41,6 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a screen reader says of a slot's button and label: the slot and its project.
+    void nameSlot(int i);
+
     ProjectBook& book_;
     std::array<QPushButton*, kProjectSlots> ProjectButton{}; // open slot i
     std::array<QLabel*, kProjectSlots> Label2{};             // slot i's project name; drag to move

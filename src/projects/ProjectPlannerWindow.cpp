@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/ModuleLinks.h"
+#include "common/AccessibleNames.h"
 #include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
@@ -101,10 +102,12 @@ void ProjectPlannerWindow::buildControls() {
                   &ProjectPlannerWindow::daybut_Click);
     clusterButton(QStringLiteral("delproj"), 2, 2, QStringLiteral("Dele&te"),
                   &ProjectPlannerWindow::delproj_Click);
-    clusterButton(QStringLiteral("prevbut"), 0, 3, QStringLiteral("&<="),
-                  &ProjectPlannerWindow::prevbut_Click);
-    clusterButton(QStringLiteral("nextbut"), 1, 3, QStringLiteral("=&>"),
-                  &ProjectPlannerWindow::nextbut_Click);
+    AccessibleNames::name(clusterButton(QStringLiteral("prevbut"), 0, 3, QStringLiteral("&<="),
+                                        &ProjectPlannerWindow::prevbut_Click),
+                          QStringLiteral("Previous project"));
+    AccessibleNames::name(clusterButton(QStringLiteral("nextbut"), 1, 3, QStringLiteral("=&>"),
+                                        &ProjectPlannerWindow::nextbut_Click),
+                          QStringLiteral("Next project"));
     clusterButton(QStringLiteral("listbut"), 2, 3, QStringLiteral("Project &List"),
                   &ProjectPlannerWindow::listbut_Click);
 }

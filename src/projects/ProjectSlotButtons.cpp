@@ -2,11 +2,22 @@
 
 namespace quillo {
 
-QString ProjectSlotButtons::caption(int slot) {
+namespace {
+const QString& keys() {
     static const QString keys = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXZ01234");
-    if (slot < 0 || slot >= keys.size())
+    return keys;
+}
+} // namespace
+
+QString ProjectSlotButtons::caption(int slot) {
+    if (slot < 0 || slot >= keys().size())
         return {};
-    return QLatin1Char('&') + keys[slot];
+    return QLatin1Char('&') + keys()[slot];
+}
+
+int ProjectSlotButtons::slotOfKey(const QString& typed) {
+    const QString key = typed.trimmed().toUpper();
+    return key.size() == 1 ? int(keys().indexOf(key[0])) : -1;
 }
 
 } // namespace quillo

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(button("remView", 15)->text(), QStringLiteral("&l"));
     }
 
-    // Added through the access keys alone: the note with its line break and a typed double quote.
+    // Added through the access keys alone: the note with its line break, a tab and a typed double quote.
     void addNoteFromTheKeyboard() {
         f_->dir.write("rem.dat", remDat({"Call Bob, then\nAnn"}));
         open();
@@ -93,7 +93,9 @@ private slots:
                  QStringLiteral("Enter REMINDER information below"));
         QTest::keyClicks(box, "Buy \"milk\", eggs");
         QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClicks(box, "\tand bread");
+        // Tab moves on from the box; Ctrl+Tab types the tab.
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(box, "and bread");
         QTest::keyClick(window_, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(!box->isVisible());
         QCOMPARE(label(1)->text(), QStringLiteral("Buy 'milk', eggs \tand bread"));
