@@ -1,6 +1,7 @@
 #include "calendar/CalendarPrintPanel.h"
 
 #include "calendar/AppointmentReport.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlFactory.h"
 #include "common/EntryBox.h"
@@ -29,6 +30,7 @@ CalendarPrintPanel::CalendarPrintPanel(QWidget* window) : PictureBox(window) {
     daysin->setBackColor(kBrightWhite);
     daysin->setText(QStringLiteral(" "));
     daysin->installEventFilter(this);
+    AccessibleNames::label(Label4, daysin);
 
     const auto button = [](QWidget* on, const char* name, const char* caption, const TwipsRect& place) {
         return ControlFactory::make<QPushButton>(on, QLatin1String(name), place,

@@ -2,6 +2,7 @@
 
 #include "calendar/DayBoxLabel.h"
 #include "calendar/MonthGrid.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -26,6 +27,7 @@ MonthPanel::MonthPanel(QWidget* window) : PictureBox(window) {
     big.setPointSize(12);
     MonthName->setFont(big);
     MonthName->setAlignment(Qt::AlignCenter);
+    AccessibleNames::name(MonthName, QStringLiteral("Month shown"));
 
     Label2 = ControlFactory::make<QLabel>(this, QStringLiteral("Label2"), {120, 510, 3045, 240},
                                           QStringLiteral("   S    M     T     W    T      F     S"));

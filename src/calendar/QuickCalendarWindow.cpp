@@ -1,6 +1,7 @@
 #include "calendar/QuickCalendarWindow.h"
 
 #include "app/WindowRegistry.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace quillo {
@@ -50,6 +52,7 @@ QuickCalendarWindow::QuickCalendarWindow(QWidget* parent)
         header->setAlignment(Qt::AlignCenter);
         setColours(*header, kDarkCyan, kBlack);
         T1[c] = header;
+        AccessibleNames::name(header, QLocale::c().dayName(c == 0 ? 7 : c));
     }
     for (int i = 0; i < MonthGrid::kBoxCount; ++i) {
         const int column = i % MonthGrid::kColumns;
@@ -79,6 +82,10 @@ QuickCalendarWindow::QuickCalendarWindow(QWidget* parent)
                            &QuickCalendarWindow::NextMonth_Click);
     nextyear = makeButton(QStringLiteral("nextyear"), QStringLiteral(">>"), 2595, 435,
                           &QuickCalendarWindow::nextyear_Click);
+    AccessibleNames::name(preyear, QStringLiteral("Previous year"));
+    AccessibleNames::name(premonth, QStringLiteral("Previous month"));
+    AccessibleNames::name(NextMonth, QStringLiteral("Next month"));
+    AccessibleNames::name(nextyear, QStringLiteral("Next year"));
 }
 
 QuickCalendarWindow::Load QuickCalendarWindow::Form_Load() {

@@ -3,6 +3,7 @@
 #include "app/WindowRegistry.h"
 #include "calendar/AppointmentStore.h"
 #include "calendar/RecurringSeries.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -59,6 +60,8 @@ RecurDialog::RecurDialog(QWidget* parent)
     Command2 = ControlFactory::make<QPushButton>(this, QStringLiteral("Command2"), {4680, 1920, 1095, 495},
                                                  QStringLiteral("&Cancel"));
 
+    AccessibleNames::label(Label2, Text3);
+    AccessibleNames::name(Text2, QStringLiteral("Item to repeat"));
     setTabOrder(Text3, Option1);
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Command1);

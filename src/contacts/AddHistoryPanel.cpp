@@ -1,5 +1,6 @@
 #include "contacts/AddHistoryPanel.h"
 
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -106,6 +107,9 @@ AddHistoryPanel::AddHistoryPanel(QWidget* parent) : PictureBox(parent) {
     historyinput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     historyinput->installEventFilter(this);
     TabMovesFocus::install(historyinput, TabMovesFocus::CtrlTab::TypesTab);
+    AccessibleNames::name(historyName, QStringLiteral("Contact"));
+    AccessibleNames::name(histdate, QStringLiteral("Date and time"));
+    AccessibleNames::name(historyinput, QStringLiteral("New history entry"));
 
     ClearsAddHist = ControlFactory::make<QPushButton>(this, QStringLiteral("ClearsAddHist"),
                                                       {3390, 3000, 1000, 285}, QStringLiteral("C&lear"));

@@ -1,6 +1,7 @@
 #include "contacts/CallsPlannedWindow.h"
 
 #include "app/WindowRegistry.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -34,6 +35,7 @@ CallsPlannedWindow::CallsPlannedWindow(CallsPlanned::List list, QWidget* parent)
     List1 = ControlFactory::make<QListWidget>(Picture1, QStringLiteral("List1"), {120, 120, 7335, 1980});
     // The fields are padded to their widths, so the columns line up in a fixed-pitch font.
     List1->setFont(WindowLook::fixedPitchFont());
+    AccessibleNames::name(List1, QStringLiteral("Calls planned"));
 
     putAway[0] = ControlFactory::make<QPushButton>(Picture1, ControlFactory::indexedName("putAway", 0),
                                                    {6360, 2280, 1095, 375}, QStringLiteral("Put Awa&y"));

@@ -1,5 +1,6 @@
 #include "contacts/ContactFormPanel.h"
 
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlFactory.h"
 #include "common/Frames.h"
@@ -19,30 +20,31 @@ namespace {
 struct FieldPlace {
     ContactField field;
     const char* name;
-    int panel; // 0 NAME, 1 ADDRESS, 2 PHONE #S, 3 QUICK FACTS, 4 HISTORY
+    const char* spoken; // what a screen reader says for it: the label beside it, made whole
+    int panel;          // 0 NAME, 1 ADDRESS, 2 PHONE #S, 3 QUICK FACTS, 4 HISTORY
     TwipsRect place;
     double points; // 0: the window's font
 };
 
 constexpr FieldPlace kFields[] = {
-    {ContactField::FirstName, "FirstName", 0, {240, 480, 3105, 375}, 12},
-    {ContactField::LastName, "LastName", 0, {3600, 480, 3120, 360}, 12},
-    {ContactField::TitleName, "TitleName", 0, {240, 1290, 3060, 300}, 0},
-    {ContactField::CompanyName, "CompanyName", 0, {3600, 1230, 3105, 360}, 9.75},
-    {ContactField::StreetName, "StreetName", 1, {150, 450, 2340, 240}, 0},
-    {ContactField::SuiteName, "SuiteName", 1, {2850, 450, 1740, 225}, 0},
-    {ContactField::CityName, "CityName", 1, {135, 1035, 2340, 225}, 0},
-    {ContactField::StateName, "StateName", 1, {2550, 1035, 375, 225}, 0},
-    {ContactField::ZipCode, "ZipCode", 1, {3000, 1035, 1560, 225}, 0},
-    {ContactField::OfficePhone, "OfficePhone", 2, {300, 360, 1695, 300}, 12},
-    {ContactField::FaxPhone, "FaxPhone", 2, {720, 750, 1470, 240}, 0},
-    {ContactField::HomePhone, "HomePhone", 2, {735, 1080, 1440, 240}, 0},
-    {ContactField::ModemPhone, "ModemPhone", 2, {750, 1425, 1425, 240}, 0},
-    {ContactField::Fact1, "Fact1", 3, {210, 195, 1965, 225}, 0},
-    {ContactField::Fact2, "Fact2", 3, {2400, 195, 2055, 240}, 0},
-    {ContactField::Fact3, "Fact3", 3, {4650, 195, 1950, 225}, 0},
-    {ContactField::NextDate, "NextDate", 4, {2310, 585, 1155, 300}, 0},
-    {ContactField::PurposeName, "PurposeName", 4, {3615, 585, 3060, 300}, 0},
+    {ContactField::FirstName, "FirstName", "First name", 0, {240, 480, 3105, 375}, 12},
+    {ContactField::LastName, "LastName", "Last name", 0, {3600, 480, 3120, 360}, 12},
+    {ContactField::TitleName, "TitleName", "Title", 0, {240, 1290, 3060, 300}, 0},
+    {ContactField::CompanyName, "CompanyName", "Company", 0, {3600, 1230, 3105, 360}, 9.75},
+    {ContactField::StreetName, "StreetName", "Street", 1, {150, 450, 2340, 240}, 0},
+    {ContactField::SuiteName, "SuiteName", "P.O. Box, apartment or suite", 1, {2850, 450, 1740, 225}, 0},
+    {ContactField::CityName, "CityName", "City", 1, {135, 1035, 2340, 225}, 0},
+    {ContactField::StateName, "StateName", "State", 1, {2550, 1035, 375, 225}, 0},
+    {ContactField::ZipCode, "ZipCode", "Zip", 1, {3000, 1035, 1560, 225}, 0},
+    {ContactField::OfficePhone, "OfficePhone", "Office phone", 2, {300, 360, 1695, 300}, 12},
+    {ContactField::FaxPhone, "FaxPhone", "Fax", 2, {720, 750, 1470, 240}, 0},
+    {ContactField::HomePhone, "HomePhone", "Home phone", 2, {735, 1080, 1440, 240}, 0},
+    {ContactField::ModemPhone, "ModemPhone", "Other phone", 2, {750, 1425, 1425, 240}, 0},
+    {ContactField::Fact1, "Fact1", "Quick fact 1", 3, {210, 195, 1965, 225}, 0},
+    {ContactField::Fact2, "Fact2", "Quick fact 2", 3, {2400, 195, 2055, 240}, 0},
+    {ContactField::Fact3, "Fact3", "Quick fact 3", 3, {4650, 195, 1950, 225}, 0},
+    {ContactField::NextDate, "NextDate", "Next contact", 4, {2310, 585, 1155, 300}, 0},
+    {ContactField::PurposeName, "PurposeName", "Purpose", 4, {3615, 585, 3060, 300}, 0},
 };
 
 // The order the arrow keys move along (NextDate and PurposeName are not on it).
@@ -85,6 +87,7 @@ ContactFormPanel::ContactFormPanel(QObject* window, const Panels& panels) : QObj
     for (const FieldPlace& entry : kFields) {
         auto* box = new ContactFieldBox(entry.field, panels[std::size_t(entry.panel)]);
         box->setObjectName(QLatin1String(entry.name));
+        AccessibleNames::name(box, QLatin1String(entry.spoken));
         placeByTwips(*box, entry.place);
         if (entry.points > 0) {
             QFont font = box->font();

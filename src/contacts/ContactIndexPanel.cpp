@@ -1,5 +1,6 @@
 #include "contacts/ContactIndexPanel.h"
 
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlFactory.h"
 #include "common/ErrorMessages.h"
@@ -29,6 +30,7 @@ ContactIndexPanel::ContactIndexPanel(QWidget* window) : PictureBox(window) {
     NameList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line is one line of one font: the list need not measure thousands of them one by one.
     NameList->setUniformItemSizes(true);
+    AccessibleNames::name(NameList, QStringLiteral("Contacts"));
     // Every change of the selection shows the contact, by mouse or arrow keys; a click on the line
     // already selected shows it afresh, as stored.
     connect(NameList, &QListWidget::itemSelectionChanged, this, &ContactIndexPanel::NameList_Click);

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/ModuleLinks.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -105,6 +106,7 @@ void ContactTrackerWindow::buildPanels() {
     histView->setFrameShape(QFrame::NoFrame);
     histView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     histView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    AccessibleNames::name(histView, QStringLiteral("Contact history"));
     TabMovesFocus::install(histView,
                            TabMovesFocus::CtrlTab::DoesNothing); // the shown history is not saved from here
 

@@ -1,6 +1,7 @@
 #include "crystalball/CrystalBallWindow.h"
 
 #include "app/ModuleLinks.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -63,6 +64,7 @@ CrystalBallWindow::CrystalBallWindow(QWidget* parent)
     cookietxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setColours(*cookietxt, kLightCyan);
     cookietxt->hide();
+    AccessibleNames::name(cookietxt, QStringLiteral("Crystal Ball text"));
 
     const auto makeButton = [this](QWidget* parent, const QString& name, const QString& caption,
                                    const TwipsRect& place, void (CrystalBallWindow::*onClick)()) {

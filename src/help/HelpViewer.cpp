@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/WindowRegistry.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/Twips.h"
@@ -56,6 +57,8 @@ HelpViewer::HelpViewer(const QString& caption, QWidget* parent)
     howtoButton->setAutoDefault(false);
     Command2->setAutoDefault(false);
     setFocusProxy(DetailList);
+    AccessibleNames::name(DetailList, QStringLiteral("Help topics"));
+    AccessibleNames::name(DetailDisplay, QStringLiteral("Help text"));
 
     connect(DetailList, &QComboBox::currentIndexChanged, this, &HelpViewer::DetailList_Click);
     connect(howtoButton, &QPushButton::clicked, this, &HelpViewer::howtoButton_Click);

@@ -1,6 +1,7 @@
 #include "notes/QuickNotesWindow.h"
 
 #include "app/WindowRegistry.h"
+#include "common/AccessibleNames.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -92,6 +93,8 @@ void QuickNotesWindow::buildList() {
         remLabel[i]->setFont(small);
         remDelete[i] = ControlFactory::button(remground, ControlFactory::indexedName("remDelete", i),
                                               {3225, top, 195, 255}, QStringLiteral("D"));
+        AccessibleNames::name(remView[i], QStringLiteral("View note %1").arg(i + 1));
+        AccessibleNames::name(remDelete[i], QStringLiteral("Delete note %1").arg(i + 1));
         connect(remView[i], &QPushButton::clicked, this, [this, i] { remView_Click(i); });
         connect(remDelete[i], &QPushButton::clicked, this, [this, i] { remDelete_Click(i); });
     }
@@ -109,6 +112,7 @@ void QuickNotesWindow::buildEntry() {
                                        QStringLiteral("&Finished."));
     ToClipborad = ControlFactory::button(remInPic, QStringLiteral("ToClipborad"), {1815, 3090, 1500, 375},
                                          QStringLiteral("&To Clipboard"));
+    AccessibleNames::label(remInStruct, remInText);
     connect(remInDone, &QPushButton::clicked, this, &QuickNotesWindow::remInDone_Click);
     connect(ToClipborad, &QPushButton::clicked, this, &QuickNotesWindow::ToClipborad_Click);
 }
