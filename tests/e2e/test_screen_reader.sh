@@ -152,9 +152,13 @@ sleep 0.5
 walk '^Contact Tracker$' frame
 xdotool key --clearmodifiers alt+x
 sleep 0.5
+# A new contact, chosen in the index, takes history.
 focus_key "$tracker" A n n alt+a
 sleep 0.5
-xdotool key --clearmodifiers alt+d
+read -r tx ty < <(window_origin "$tracker")
+click_at $((tx + (7110 + 240) / 15 + 20)) $((ty + (2925 + 600) / 15 + 8))
+sleep 0.5
+focus_key "$tracker" alt+d
 sleep 0.5
 walk '^Contact Tracker$' frame
 /usr/bin/python3 "$HERE/atspi_walk.py" list "$APP_PID" '^Contact Tracker$' | grep -q $'\tNew history entry\t' ||
