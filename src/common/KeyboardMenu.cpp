@@ -27,7 +27,8 @@ void KeyboardMenu::attach(QWidget* control, Fill fill) {
 }
 
 QMenu* KeyboardMenu::openMenu() {
-    return open_.data();
+    // A closed menu is deleted a little later; until then it is no open menu.
+    return open_ && open_->isVisible() ? open_.data() : nullptr;
 }
 
 bool KeyboardMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -50,7 +51,7 @@ bool KeyboardMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KeyboardMenu::open() {
-    if (open_)
+    if (openMenu())
         return;
     auto* menu = new QMenu(control_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
