@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every window as a screen reader meets it, over AT-SPI on a session bus of the test's own: each
 # window is a frame (a dialog while it is modal) named by its title, and every box, button and check
-# box it shows has a name with a letter in it and the role of its kind. The windows are opened with
-# the keyboard, one after the other, and each is checked where it stands in the table below.
+# box it shows has a name with a letter in it and the role of its kind (one table of kinds and roles,
+# in atspi_walk.py). The windows are opened with the keyboard, one after the other, and each is
+# checked as it shows.
 if ! command -v dbus-run-session >/dev/null || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
     echo "SKIP: dbus-run-session, at-spi2-core or python3-pyatspi is missing (scripts/setup.sh installs them)"
@@ -12,7 +13,7 @@ source "$(dirname "$0")/own_bus.sh"
 source "$(dirname "$0")/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 
-# A project, a contact and a note, so that the pages that show one have it.
+# A project, so that its detail page shows one.
 printf '"Garden","01-15","Seeds first",0\r\n' >"$WORK/project.dat"
 for _ in $(seq 329); do printf '"","","",0\r\n' >>"$WORK/project.dat"; done
 
