@@ -9,6 +9,7 @@
 #include "common/ColorTable.h"
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
+#include "common/KeyboardMenu.h"
 #include "common/PictureBox.h"
 #include "contacts/ContactTrackerWindow.h"
 #include "contacts/ShownDayCallsWindow.h"
@@ -22,11 +23,14 @@
 #include "support/ScreenReaderView.h"
 #include "support/WindowFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace quillo;
@@ -84,6 +88,8 @@ private slots:
     void picturesForScreenReaders();
     void keysOpenQuickNotesAndTheDaysCalls();
     void recurringSeriesFromTheDroppedDay();
+    void slotMenuDoesWhatItsDropsDo_data();
+    void slotMenuDoesWhatItsDropsDo();
     void recurringInputError();
     void recurringSeriesThatCannotBeWritten();
     void loadErrorOncePerOpening();
@@ -508,6 +514,52 @@ void tst_CalendarWindow::recurringSeriesFromTheDroppedDay() {
     QCOMPARE(dir_->read("apcal.dat"), expected);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!WindowRegistry::loaded<RecurDialog>());
+}
+
+void tst_CalendarWindow::slotMenuDoesWhatItsDropsDo_data() {
+    QTest::addColumn<QString>("target"); // where the mouse drops the slot
+    QTest::addColumn<int>("key");        // the menu entry's access key
+    QTest::newRow("delete") << "Picture8" << int(Qt::Key_D);
+    QTest::newRow("make recurring") << "recurpic" << int(Qt::Key_R);
+}
+
+// The same day after the slot's drop and after its menu entry: the boxes, today's copy, the
+// recurring dialog and the journal after a save.
+void tst_CalendarWindow::slotMenuDoesWhatItsDropsDo() {
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    struct Outcome {
+        QString slot4, today4, recurring;
+        QByteArray saved;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto dayAfter = [this](const std::function<void()>& work) {
+        init();
+        dir_->write("apcal.dat", ApcalDat().line(D, 4, "Gym").bytes());
+        TodaySlots[4] = "Gym";
+        open();
+        work();
+        Outcome out{slot(4)->text(), TodaySlots[4], {}, {}};
+        if (auto* dialog = WindowRegistry::loaded<RecurDialog>(); dialog && dialog->isVisible()) {
+            out.recurring = dialog->findChild<QLineEdit*>("Text2")->text();
+            dialog->Command2_Click();
+        }
+        click("Command2");
+        out.saved = dir_->read("apcal.dat");
+        return out;
+    };
+    const Outcome mouse = dayAfter([&] { dropOnto(control(qPrintable(target)), slotSource(4)); });
+    QVERIFY(!(mouse == dayAfter([] {})));
+    const Outcome keys = dayAfter([&] {
+        slot(4)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(slot(4), Qt::Key_Menu);
+        QVERIFY(KeyboardMenu::openMenu());
+        QTest::keyClick(KeyboardMenu::openMenu(), Qt::Key(key));
+    });
+    QCOMPARE(keys.slot4, mouse.slot4);
+    QCOMPARE(keys.today4, mouse.today4);
+    QCOMPARE(keys.recurring, mouse.recurring);
+    QCOMPARE(keys.saved, mouse.saved);
 }
 
 void tst_CalendarWindow::recurringInputError() {

@@ -2,6 +2,7 @@
 #include "app/WindowRegistry.h"
 #include "calendar/CalendarWindow.h"
 #include "common/EntryBox.h"
+#include "common/KeyboardMenu.h"
 #include "common/NoteTextBox.h"
 #include "common/PictureBox.h"
 #include "contacts/ContactTrackerWindow.h"
@@ -12,6 +13,7 @@
 #include "projects/ProjectFile.h"
 #include "projects/ProjectListPage.h"
 #include "projects/ProjectPlannerWindow.h"
+#include "projects/ProjectSlotButtons.h"
 
 #include "ProjectFixtures.h"
 #include "support/TodoDat.h"
@@ -22,10 +24,12 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace quillo;
@@ -87,6 +91,11 @@ private slots:
     void deletingAProjectMovesTheSlotsBelowUp();
     void previousAndNextStoreAndStopAtTheEnds();
     void movingAProjectOnTheList();
+    void keyboardMenusDoWhatTheDropsDo_data();
+    void keyboardMenusDoWhatTheDropsDo();
+    void aSlotNoButtonHasMovesNothing();
+    void slotsAreTypedByTheirButtonsKeys_data();
+    void slotsAreTypedByTheirButtonsKeys();
     void sendingATaskToTodaysList();
     void promotingATaskAndFollowingItsLink();
     void sortMovesNotesAndMarksAlong();
@@ -114,6 +123,7 @@ private:
     bool marked(int row) { return !f_->control<QPushButton>("whencebut", row)->isHidden(); }
     QLabel* slotLabel(int slot) { return f_->control<QLabel>("Label2", slot); }
     const test::ScriptedDialogs::Shown& lastBox() { return f_->platform.dialogs.shown.last(); }
+    ProjectPlannerWindow* window() { return f_->window(); }
 
     std::unique_ptr<Fixture> f_;
 };
@@ -368,6 +378,113 @@ void tst_ProjectPlannerWindow::movingAProjectOnTheList() {
     QVERIFY(window->close());
     QCOMPARE(readSlot(3), sampleProject("House"));
     QVERIFY(!readSlot(0).isUsed() && !readSlot(7).isUsed());
+}
+
+using Steps = std::function<void(tst_ProjectPlannerWindow&)>;
+Q_DECLARE_METATYPE(Steps)
+
+void tst_ProjectPlannerWindow::keyboardMenusDoWhatTheDropsDo_data() {
+    QTest::addColumn<Steps>("byMouse");
+    QTest::addColumn<Steps>("byKeys");
+    // The control's keyboard menu, opened by its key, and the entry of the access key.
+    const auto menu = [](const char* array, int i, Qt::Key entry) {
+        return [=](tst_ProjectPlannerWindow& t) {
+            QWidget* control = t.f_->control<QWidget>(array, i);
+            control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, Qt::Key_Menu);
+            QVERIFY(KeyboardMenu::openMenu());
+            QTest::keyClick(KeyboardMenu::openMenu(), entry);
+        };
+    };
+    const auto onList = [](const char* answer, Steps then) {
+        return [=](tst_ProjectPlannerWindow& t) {
+            t.f_->platform.dialogs.answerInput(answer);
+            then(t);
+        };
+    };
+    QTest::newRow("a project to an empty slot")
+        << Steps([](tst_ProjectPlannerWindow& t) { t.window()->listPage().Label2_DragDrop(3, label(0)); })
+        << Steps(onList("d", menu("Label2", 0, Qt::Key_M)));
+    QTest::newRow("a project over another, answered Yes") << Steps([](tst_ProjectPlannerWindow& t) {
+        t.f_->platform.dialogs.answerMessage(MsgResult::Yes);
+        t.window()->listPage().Label2_DragDrop(7, label(0));
+    }) << Steps([menu](tst_ProjectPlannerWindow& t) {
+        t.f_->platform.dialogs.answerInput(" h ");
+        t.f_->platform.dialogs.answerMessage(MsgResult::Yes);
+        menu("Label2", 0, Qt::Key_M)(t);
+    });
+    const auto onDetail = [](Steps then) {
+        return [=](tst_ProjectPlannerWindow& t) {
+            t.window()->openProject(0);
+            t.f_->platform.dialogs.answerMessage(MsgResult::Yes);
+            then(t);
+        };
+    };
+    QTest::newRow("a task deleted") << Steps(onDetail([](tst_ProjectPlannerWindow& t) {
+        t.window()->detailPage().DelPic_DragDrop(task(3));
+    })) << Steps(onDetail(menu("ITEM", 3, Qt::Key_D)));
+    QTest::newRow("a task promoted") << Steps([](tst_ProjectPlannerWindow& t) {
+        t.window()->openProject(0);
+        t.window()->Dragdrop_Click();
+        t.window()->detailPage().MATLISTEXT_DragDrop(task(2));
+    }) << Steps([menu](tst_ProjectPlannerWindow& t) {
+        t.window()->openProject(0);
+        menu("ITEM", 2, Qt::Key_P)(t);
+    });
+}
+
+// The file the window leaves and the messages it showed, after the drop and after the menu.
+void tst_ProjectPlannerWindow::keyboardMenusDoWhatTheDropsDo() {
+    QFETCH(Steps, byMouse);
+    QFETCH(Steps, byKeys);
+    const auto after = [this](const Steps& steps) {
+        f_.reset(); // the old fixture puts back what it found before the new one starts
+        init();
+        f_->dir.write(kFile, fileWith({{0, sampleProject("House", 5)}, {7, sampleProject("Garden")}}));
+        if (!open())
+            return QPair<QByteArray, QStringList>{};
+        steps(*this);
+        QStringList boxes;
+        for (const auto& shown : f_->platform.dialogs.shown)
+            if (!shown.input) // the question of the slot is the keyboard's own
+                boxes << shown.text;
+        window()->close();
+        return QPair{f_->dir.read(kFile), boxes};
+    };
+    const auto mouse = after(byMouse);
+    QCOMPARE(after(byKeys), mouse);
+}
+
+void tst_ProjectPlannerWindow::aSlotNoButtonHasMovesNothing() {
+    f_->dir.write(kFile, fileWith({{0, sampleProject("House")}}));
+    QVERIFY(open());
+    f_->platform.dialogs.answerInput("y");
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    window()->listPage().moveToSlot(0);
+    QCOMPARE(lastBox().text, QString("There is no slot of that letter or number."));
+    QCOMPARE(slotLabel(0)->text(), QString("House"));
+    f_->platform.dialogs.answerInput(""); // Cancel
+    window()->listPage().moveToSlot(0);
+    QCOMPARE(f_->platform.dialogs.shown.size(), 3);
+    QCOMPARE(slotLabel(0)->text(), QString("House"));
+}
+
+void tst_ProjectPlannerWindow::slotsAreTypedByTheirButtonsKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("a letter") << "a" << 0;
+    QTest::newRow("in capitals, with blanks") << " X " << 23;
+    QTest::newRow("Z after X") << "z" << 24;
+    QTest::newRow("a number") << "4" << 29;
+    QTest::newRow("Y, the Day Planner's key") << "y" << -1;
+    QTest::newRow("two keys") << "ab" << -1;
+    QTest::newRow("a number of no slot") << "5" << -1;
+}
+
+void tst_ProjectPlannerWindow::slotsAreTypedByTheirButtonsKeys() {
+    QFETCH(QString, typed);
+    QFETCH(int, slot);
+    QCOMPARE(ProjectSlotButtons::slotOfKey(typed), slot);
 }
 
 void tst_ProjectPlannerWindow::sendingATaskToTodaysList() {
