@@ -115,7 +115,10 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
         whencebut[r]->setAutoDefault(false);
         whencebut[r]->setFocusPolicy(Qt::NoFocus);
         whencebut[r]->hide();
-        connect(whencebut[r], &QPushButton::clicked, this, [this, r] { whencebut_Click(r); });
+        connect(whencebut[r], &QPushButton::clicked, this, [this, r] {
+            if (deadlineLetsGo())
+                whencebut_Click(r);
+        });
 
         colourOnFocus(ITEM[r]);
         colourOnFocus(DOBY[r]);
@@ -176,7 +179,11 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
     dropDone = ControlFactory::make<QPushButton>(DroPic, QStringLiteral("dropDone"), {3900, 405, 885, 375},
                                                  QStringLiteral("&Done"));
     dropDone->setAutoDefault(false);
-    connect(dropDone, &QPushButton::clicked, this, &ProjectDetailPage::dropDoneClicked);
+    dropDone->setFocusPolicy(Qt::TabFocus);
+    connect(dropDone, &QPushButton::clicked, this, [this] {
+        if (deadlineLetsGo())
+            emit dropDoneClicked();
+    });
 
     promoteArea =
         ControlFactory::make<PictureBox>(DroPic, QStringLiteral("promoteArea"), {4905, 60, 3720, 1065});
@@ -306,10 +313,23 @@ void ProjectDetailPage::DOBY_LostFocus(int r) {
     // Sending the focus back below moves it once more; a box no longer on screen is not checked.
     if (checkingDeadline_ || !DOBY[r]->isVisible() || Deadline::isAccepted(DOBY[r]->text()))
         return;
+    refuseDeadline(r);
+}
+
+void ProjectDetailPage::refuseDeadline(int r) {
     QScopedValueRollback checking(checkingDeadline_, true);
     dialogs().messageBox(Deadline::kFormatMessage);
     DOBY[r]->clear();
     DOBY[r]->setFocus(Qt::OtherFocusReason);
+}
+
+bool ProjectDetailPage::deadlineLetsGo() {
+    const auto focused = std::ranges::find(DOBY, focusWidget());
+    if (focused == DOBY.end() || checkingDeadline_ || !(*focused)->isVisible() ||
+        Deadline::isAccepted((*focused)->text()))
+        return true;
+    refuseDeadline(int(focused - DOBY.begin()));
+    return false;
 }
 
 std::optional<int> ProjectDetailPage::draggedRow(const DragSource& source) {

@@ -39,6 +39,10 @@ public:
 
     void boxKeyDown(DetailNavigation::Box box, int key);
     void DOBY_LostFocus(int r);
+    // Every action of the page runs this first: an access key presses its button without moving
+    // the focus, so the focused deadline box is checked here as leaving it would check it. False
+    // when the box refused its entry (the message is shown and the box keeps the focus).
+    bool deadlineLetsGo();
     void ITEM_DragDrop(int r, const DragSource& source);
     void DelPic_DragDrop(const DragSource& source);
     void TODOLIST_DragDrop(const DragSource& source);
@@ -58,6 +62,7 @@ private:
     // The task row a drag came from, or none for any other drag.
     static std::optional<int> draggedRow(const DragSource& source);
     QString noteText(int r) const;
+    void refuseDeadline(int r);
 
     ProjectBook& book_;
     std::array<EntryBox*, kProjectRows> ITEM{};         // 0: the project name; 1-10: the tasks (drag sources)

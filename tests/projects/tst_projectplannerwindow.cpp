@@ -83,6 +83,8 @@ private slots:
     void typedDoubleQuoteIsStoredAsApostrophe();
     void deadlineCheck_data();
     void deadlineCheck();
+    void everyActionChecksTheFocusedDeadlineFirst_data();
+    void everyActionChecksTheFocusedDeadlineFirst();
     void deletingATaskMovesTheRowsBelowUp();
     void deletingAProjectMovesTheSlotsBelowUp();
     void previousAndNextStoreAndStopAtTheEnds();
@@ -265,6 +267,59 @@ void tst_ProjectPlannerWindow::deadlineCheck() {
     QTest::keyClick(deadline, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), box("DOBY", 4));
     QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+}
+
+void tst_ProjectPlannerWindow::everyActionChecksTheFocusedDeadlineFirst_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("accessKey"); // 0: a mouse click
+    QTest::newRow("S&ave by key") << "savebut" << int(Qt::Key_A);
+    QTest::newRow("Da&y by key") << "daybut" << int(Qt::Key_Y);
+    QTest::newRow("Project &List by key") << "listbut" << int(Qt::Key_L);
+    QTest::newRow("=&> by key") << "nextbut" << int(Qt::Key_Greater);
+    QTest::newRow("&Print by key") << "printbut" << int(Qt::Key_P);
+    QTest::newRow("Print A&LL by mouse") << "printall" << 0;
+    QTest::newRow("S&ave by mouse") << "savebut" << 0;
+    QTest::newRow("Da&y by mouse") << "daybut" << 0;
+    QTest::newRow("calendar icon") << "ToApCal" << 0;
+    QTest::newRow("&Done by key") << "dropDone" << int(Qt::Key_D);
+}
+
+void tst_ProjectPlannerWindow::everyActionChecksTheFocusedDeadlineFirst() {
+    QFETCH(QString, button);
+    QFETCH(int, accessKey);
+    auto window = open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->openProject(0);
+    box("ITEM", 0)->setText("Roof");
+    if (button == "printall")
+        window->printbut_Click();
+    if (button == "dropDone")
+        window->Dragdrop_Click();
+    EntryBox* deadline = box("DOBY", 3);
+    deadline->setFocus();
+    QTest::keyClicks(deadline, "13-01");
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    if (accessKey)
+        QTest::keyClick(window, Qt::Key(accessKey), Qt::AltModifier);
+    else if (button.startsWith("To"))
+        QTest::mouseClick(c<PictureBox>(button), Qt::LeftButton);
+    else
+        QTest::mouseClick(c<QPushButton>(button), Qt::LeftButton);
+
+    // An access key clicks its button after a short press animation.
+    QTRY_COMPARE(f_->platform.dialogs.shown.size(), 1);
+    QVERIFY(lastBox().text.startsWith("Deadline entry must be in the format"));
+    QVERIFY(deadline->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), deadline);
+    // The action did not happen: nothing stored, printed or left.
+    QVERIFY(!f_->dir.exists(kFile));
+    QCOMPARE(f_->platform.printer.documents, 0);
+    QVERIFY(WindowRegistry::loaded<ProjectPlannerWindow>());
+    QVERIFY(window->detailPage().isVisible());
+    QCOMPARE(window->book().CurrentProject, 0);
+    QCOMPARE(c<PictureBox>("DroPic")->isVisible(), button == "dropDone");
+    QCOMPARE(c<PictureBox>("printopt")->isVisible(), button == "printall");
 }
 
 void tst_ProjectPlannerWindow::deletingATaskMovesTheRowsBelowUp() {
@@ -453,12 +508,22 @@ void tst_ProjectPlannerWindow::printingThisAndAll() {
     QVERIFY(printer.lines().join('\n').contains("ACTION:  Typed just now"));
     QVERIFY(!c<PictureBox>("printopt")->isVisible() && c<PictureBox>("ToApCal")->isVisible());
 
+    // Print ALL stores the shown project first, an edited one and a new one alike.
     printer.log.clear();
+    window->openProject(7);
+    box("ITEM", 2)->setText("Edited before Print ALL");
     window->printbut_Click();
     QTest::mouseClick(c<QPushButton>("printall"), Qt::LeftButton);
     QCOMPARE(printer.documents, 2);
     QCOMPARE(printer.log.count("newpage"), 2);
-    QCOMPARE(printer.log.filter("PROJECT:").size(), 2);
+    QVERIFY(printer.lines().join('\n').contains("ACTION:  Edited before Print ALL"));
+    printer.log.clear();
+    window->openProject(12);
+    box("ITEM", 0)->setText("Typed before Print ALL");
+    window->printbut_Click();
+    QTest::mouseClick(c<QPushButton>("printall"), Qt::LeftButton);
+    QCOMPARE(printer.log.filter("PROJECT:").size(), 3);
+    QVERIFY(printer.log.filter("PROJECT:")[2].contains("TYPED BEFORE PRINT ALL"));
     QVERIFY(printer.log.filter("PROJECT:")[1].contains("GARDEN"));
     QVERIFY(!c<PictureBox>("printopt")->isVisible());
 }
