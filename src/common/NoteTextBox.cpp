@@ -1,31 +1,12 @@
 #include "common/NoteTextBox.h"
 
-#include "notes/QuickNoteList.h"
-
-#include <QKeyEvent>
-#include <QMimeData>
-
 namespace quillo {
 
-NoteTextBox::NoteTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+NoteTextBox::NoteTextBox(QWidget* parent) : PlainTextBox(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(false);
-}
-
-void NoteTextBox::keyPressEvent(QKeyEvent* event) {
-    if (event->text() == QLatin1String("\"")) {
-        insertPlainText(QStringLiteral("'"));
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void NoteTextBox::insertFromMimeData(const QMimeData* source) {
-    if (source && source->hasText())
-        insertPlainText(QuickNoteList::typed(source->text()));
 }
 
 } // namespace quillo

@@ -156,7 +156,7 @@ void QuickNotesWindow::showEntryPanel(const QString& text) {
     remground->hide();
     setHeightTwips(kEntryHeight);
     remInPic->show();
-    remInText->setPlainText(text);
+    remInText->setText(text);
     remInText->moveCursor(QTextCursor::End);
     remInStruct->setText(kInstruction);
     remInText->setFocus();
@@ -187,7 +187,7 @@ void QuickNotesWindow::remView_Click(int i) {
 bool QuickNotesWindow::storeTypedNote() {
     const int opened = editing_ ? EditedNote : QuickNoteList::kNewNote;
     editing_ = false;
-    return notes_.store(opened, QuickNoteList::typed(remInText->toPlainText())) >= 0;
+    return notes_.store(opened, QuickNoteList::typed(remInText->text())) >= 0;
 }
 
 void QuickNotesWindow::remInDone_Click() {
@@ -212,7 +212,7 @@ void QuickNotesWindow::remDelete_Click(int i) {
 }
 
 void QuickNotesWindow::ToClipborad_Click() {
-    clipboard().setText(remInText->toPlainText());
+    clipboard().setText(remInText->text());
 }
 
 void QuickNotesWindow::remExits_Click() {

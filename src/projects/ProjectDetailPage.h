@@ -15,6 +15,7 @@ namespace quillo {
 class EntryBox;
 class NoteTextBox;
 class ProjectBook;
+class ProjectNameBox;
 
 // The project detail `Projdetpic` of the Project Planner: the project's name, end date and general
 // notes (row 0) and ten task rows of a task, a deadline, a note and a "#" link button, with the
@@ -61,11 +62,14 @@ private:
     QWidget* box(DetailNavigation::Box box) const;
     // The task row a drag came from, or none for any other drag.
     static std::optional<int> draggedRow(const DragSource& source);
+    QWidget* itemBox(int r) const;
+    QString itemText(int r) const;
     QString noteText(int r) const;
     void refuseDeadline(int r);
 
     ProjectBook& book_;
-    std::array<EntryBox*, kProjectRows> ITEM{};         // 0: the project name; 1-10: the tasks (drag sources)
+    ProjectNameBox* ITEM0 = nullptr;                    // ITEM 0: the project name, multi-line
+    std::array<EntryBox*, kProjectRows> ITEM{};         // 1-10: the tasks (drag sources; 0 is ITEM0)
     std::array<EntryBox*, kProjectRows> DOBY{};         // 0: the end date; 1-10: the deadlines
     std::array<EntryBox*, kProjectRows> NOTES{};        // 1-10: the task notes (0 is NOTES0)
     NoteTextBox* NOTES0 = nullptr;                      // NOTES 0: the general notes, multi-line

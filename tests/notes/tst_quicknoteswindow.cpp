@@ -184,6 +184,28 @@ private slots:
         QCOMPARE(label(2)->text(), QStringLiteral("typed in row 4"));
     }
 
+    // A note opened and finished keeps every character the file held, edited or not.
+    void openedNoteKeepsItsCharacters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("left alone") << QString();
+        QTest::newRow("typed at the end") << QStringLiteral(" more");
+    }
+    void openedNoteKeepsItsCharacters() {
+        QFETCH(QString, typed);
+        const QString note = QStringLiteral("a\u00a0b\u2028c\u2029d\ne");
+        const QByteArray file = remDat({note, "second"});
+        f_->dir.write("rem.dat", file);
+        open();
+        button("remView", 0)->click();
+        QTest::keyClicks(textBox(), typed);
+        button("ToClipborad")->click();
+        QCOMPARE(f_->platform.clipboard.content, note + typed);
+        button("remInDone")->click();
+        QCOMPARE(f_->dir.read("rem.dat"), remDat({note + typed, "second"}));
+        if (typed.isEmpty())
+            QCOMPARE(f_->dir.read("rem.dat"), file);
+    }
+
     void toClipboard() {
         f_->dir.write("rem.dat", remDat({"a\nb"}));
         open();
