@@ -1,6 +1,7 @@
 #include "notes/QuickNotesWindow.h"
 
 #include "app/WindowRegistry.h"
+#include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -33,6 +34,8 @@ constexpr int kListHeightPerNote = 350;
 constexpr int kEntryHeight = 4500;
 constexpr int kFirstRowTop = 600;
 constexpr int kRowPitch = 360;
+constexpr double kRowPoints = 8;
+constexpr double kSmallestRowPoints = 3;
 
 const QString kProcrastinating = QStringLiteral(
     "You will have to delete a reminder before you add another. Are you by any chance procrastinating on "
@@ -79,7 +82,6 @@ void QuickNotesWindow::buildList() {
     QFont small = Label1->font();
     small.setPointSizeF(7.5);
     Label1->setFont(small);
-    small.setPointSizeF(8);
 
     for (int i = 0; i < kNoteSlots; ++i) {
         const int top = kFirstRowTop + kRowPitch * i;
@@ -88,8 +90,6 @@ void QuickNotesWindow::buildList() {
         remLabel[i] = blackOn(
             kLightCyan, ControlFactory::make<QLabel>(remground, ControlFactory::indexedName("remLabel", i),
                                                      {420, top, 2775, 255}));
-        // Small type, so that the 35 characters a row shows fit its width.
-        remLabel[i]->setFont(small);
         remDelete[i] = ControlFactory::button(remground, ControlFactory::indexedName("remDelete", i),
                                               {3225, top, 195, 255}, QStringLiteral("D"));
         connect(remView[i], &QPushButton::clicked, this, [this, i] { remView_Click(i); });
@@ -143,11 +143,18 @@ void QuickNotesWindow::showRows(int count) {
     }
 }
 
+void QuickNotesWindow::showLabel(int i, const QString& text) {
+    remLabel[i]->setText(text);
+    // The type shrinks to the row's width where it must, so that the characters a row shows are all
+    // in sight (35 capital Ws among them) and two notes that differ late look different.
+    CaptionFit::fitToWidth(*remLabel[i], kRowPoints, kSmallestRowPoints);
+}
+
 void QuickNotesWindow::RedrawList() {
     const int count = notes_.noteCount();
     for (int i = 0; i < kNoteSlots; ++i)
-        remLabel[i]->setText(i < count ? QuickNoteList::label(notes_.note(i), QuickNoteList::kListLabelLength)
-                                       : QString());
+        showLabel(i, i < count ? QuickNoteList::label(notes_.note(i), QuickNoteList::kListLabelLength)
+                               : QString());
     showRows(count);
     setHeightTwips(kListHeightBase + kListHeightPerNote * count);
 }
@@ -208,7 +215,7 @@ void QuickNotesWindow::remDelete_Click(int i) {
     // The rows below move up with their shorter labels; the window keeps its height until the list
     // is drawn again.
     for (int j = i; j < kNoteSlots; ++j)
-        remLabel[j]->setText(QuickNoteList::label(notes_.note(j), QuickNoteList::kShiftedLabelLength));
+        showLabel(j, QuickNoteList::label(notes_.note(j), QuickNoteList::kShiftedLabelLength));
 }
 
 void QuickNotesWindow::ToClipborad_Click() {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("no notes") << QStringList{} << 1150;
         QTest::newRow("one note of 50 characters") << QStringList{kFifty} << 1500;
         QTest::newRow("16 notes") << numbered(16) << 6750;
+        QTest::newRow("wide letters") << QStringList{QString(35, u'W'), QString(50, u'M') + "end"} << 1850;
     }
     void listFollowsTheNotes() {
         QFETCH(QStringList, notes);
@@ -72,6 +74,9 @@ private slots:
             QCOMPARE(row->isVisible(), i < notes.size());
             if (i < notes.size()) {
                 QCOMPARE(row->text(), notes[i].left(35));
+                // Every character shown is within the row.
+                QVERIFY(QFontMetricsF(row->font()).horizontalAdvance(row->text()) <=
+                        row->contentsRect().width());
                 QVERIFY(row->geometry().bottom() < window_->height());
             }
         }
