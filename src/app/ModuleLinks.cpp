@@ -177,11 +177,4 @@ void ModuleLinks::setDayPlannerTitle(const QString& title) {
         planner->setTitle(title);
 }
 
-void ModuleLinks::closeCalendarWithProgram() {
-    if (CalendarWindow* calendar = WindowRegistry::loaded<CalendarWindow>()) {
-        calendar->endWithProgram();
-        WindowRegistry::unload(calendar);
-    }
-}
-
 } // namespace quillo

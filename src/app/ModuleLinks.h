@@ -51,10 +51,6 @@ public:
     // Nothing when no Day Planner is loaded; else whether the task found an empty row.
     static std::optional<bool> putTaskInFirstEmptyRow(const QString& text);
     static void setDayPlannerTitle(const QString& title);
-
-    // The program ends: an open calendar writes its shown day and closes, whatever its save says,
-    // before the Day Planner writes its plan.
-    static void closeCalendarWithProgram();
 };
 
 } // namespace quillo

@@ -188,6 +188,17 @@ void WindowRegistry::unloadAll() {
             unload(window.data());
 }
 
+bool WindowRegistry::unloadAllBut(QWidget* last, const std::function<bool()>& quitAnyway) {
+    for (QPointer<QWidget>& window : allLoaded()) {
+        if (!window || window == last || unload(window.data()) || !window)
+            continue;
+        if (!quitAnyway())
+            return false;
+        unloadWithoutSaving(window.data());
+    }
+    return true;
+}
+
 void WindowRegistry::unloadWithoutSaving(QWidget* window) {
     if (!window)
         return;

@@ -57,6 +57,10 @@ public:
     template <class W> static bool unload() { return unload(lookup(typeid(W))); }
     // Unloads every loaded window, each with its own unload.
     static void unloadAll();
+    // The program's end: unloads every loaded window but `last`, each with its own unload. Where an
+    // unload keeps its window (its save failed), quitAnyway() decides: true closes the window
+    // without its saves, false stops the end and returns false, the windows not yet reached open.
+    static bool unloadAllBut(QWidget* last, const std::function<bool()>& quitAnyway);
     // Unloads the window without its unload's saves, as after a load that gave up.
     static void unloadWithoutSaving(QWidget* window);
 

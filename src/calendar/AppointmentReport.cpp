@@ -42,8 +42,10 @@ bool AppointmentReport::print(Printer& printer, const Days& days) {
         printer.printLine();
         for (int slot = 0; slot < AppointmentStore::kPrintedSlots; ++slot) {
             const QString& text = read.days[std::size_t(i)][std::size_t(slot)];
-            if (!text.isEmpty())
-                printer.printLine(ScheduleTimes::label(slot) + QLatin1Char(' ') + text);
+            if (!text.isEmpty()) {
+                printer.printWrapped(ScheduleTimes::label(slot) + QLatin1Char(' '), text);
+                printer.newLine();
+            }
         }
     }
     return printer.endDoc();

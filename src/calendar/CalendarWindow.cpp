@@ -385,7 +385,7 @@ bool CalendarWindow::Form_Unload() {
         return true;
     // A day other than today whose save failed would lose its edits with the window; today's
     // edits live on in the Day Planner.
-    if (!SaveDay() && !endingWithProgram_ && !showsPlanDay())
+    if (!SaveDay() && !showsPlanDay())
         return false;
     unloaded_ = true;
     ShowScheduleRows();

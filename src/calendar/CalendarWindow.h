@@ -35,8 +35,6 @@ public:
     // Saves the shown day and hands today back to the Day Planner, however the window closes.
     // False when the save failed and the window stays (a day other than today, edits unsaved).
     bool Form_Unload() override;
-    // The program is ending: the next unload closes the window whatever its save says.
-    void endWithProgram() { endingWithProgram_ = true; }
 
     const DaySlotState& dayState() const { return state_; }
     const CalendarPosition& position() const { return position_; }
@@ -123,7 +121,6 @@ private:
     bool loadErrorShown_ = false; // the load message comes once per opening
     bool planDayUnread_ = false;  // the plan day could not be read: nothing is written for it
     bool unloaded_ = false;
-    bool endingWithProgram_ = false;
 };
 
 } // namespace quillo

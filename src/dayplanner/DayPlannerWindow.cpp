@@ -358,12 +358,18 @@ void DayPlannerWindow::sav_Click() {
 }
 
 bool DayPlannerWindow::Form_Unload() {
-    // The calendar's copy of today lands before the plan's, never after it.
-    ModuleLinks::closeCalendarWithProgram();
-    if (SaveDayPlan() || endingSession_)
+    // When the desktop ends the session nobody is there to answer: what cannot be saved is lost.
+    const auto quitAnyway = [this] {
+        return endingSession_ || dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo,
+                                                      MsgIcon::Exclamation, MsgResult::No) == MsgResult::Yes;
+    };
+    // Every other window saves and goes first, so the calendar's copy of today lands before the
+    // plan's; one whose save fails keeps the program running unless the user quits anyway.
+    if (!WindowRegistry::unloadAllBut(this, quitAnyway))
+        return false;
+    if (SaveDayPlan())
         return true;
-    return dialogs().messageBox(kQuitAnywayQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation,
-                                MsgResult::No) == MsgResult::Yes;
+    return quitAnyway();
 }
 
 void DayPlannerWindow::unloaded() {

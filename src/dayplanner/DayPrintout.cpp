@@ -25,13 +25,17 @@ bool DayPrintout::print(Printer& printer, const QString& caption, const TaskRows
     printer.printLine();
     printer.printLine(blanks(5) + QStringLiteral("Pioroity  Task/Goal "));
     printer.printLine();
-    for (const TaskRow& row : rows)
-        printer.printLine(blanks(10) + row.priority + blanks(4) + row.text);
+    for (const TaskRow& row : rows) {
+        printer.printWrapped(blanks(10) + row.priority + blanks(4), row.text);
+        printer.newLine();
+    }
     printer.printLine();
     printCentred(printer, QStringLiteral("Schedule:"));
     printer.printLine();
-    for (int s = 0; s < kScheduleSlots; ++s)
-        printer.printLine(blanks(5) + timeLabels[s] + blanks(4) + daySlots[s]);
+    for (int s = 0; s < kScheduleSlots; ++s) {
+        printer.printWrapped(blanks(5) + timeLabels[s] + blanks(4), daySlots[s]);
+        printer.newLine();
+    }
     return printer.endDoc();
 }
 

@@ -20,4 +20,10 @@ FileResult DiaryFile::appendEntry(const QDate& day, const SlotTexts& daySlots) {
     return DataFile::append(kFileName, TextCodec::encode(entry));
 }
 
+FileResult DiaryFile::createIfMissing() {
+    if (DataFile::exists(kFileName))
+        return FileResult::success();
+    return DataFile::append(kFileName, {});
+}
+
 } // namespace quillo

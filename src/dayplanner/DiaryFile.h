@@ -16,6 +16,8 @@ public:
     // Appends one entry for the given day (the day the plan was loaded for, so a save just after
     // midnight still files the schedule under its own day). A missing file is created.
     static FileResult appendEntry(const QDate& day, const SlotTexts& daySlots);
+    // An empty diary where there is none yet, so that the word processor has a file to open.
+    static FileResult createIfMissing();
 };
 
 } // namespace quillo

@@ -41,6 +41,9 @@ void DiaryMenu::setMode(qint16 mode) {
 }
 
 void DiaryMenu::viewd_Click() {
+    // Without a diary yet (no diary mode, or no save so far) there is nothing to open; an empty one
+    // is. Where it cannot be made, the word processor says so by failing, and the message follows.
+    DiaryFile::createIfMissing();
     // The word processor is handed the diary under the name it has on disk, whatever its letter case.
     const QString diaryName = DataFile::resolve(DiaryFile::kFileName);
     if (!programs().start(QStringLiteral("write ") + diaryName))

@@ -2,6 +2,7 @@
 
 #include "app/WindowRegistry.h"
 #include "common/AccessibleNames.h"
+#include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -34,6 +35,8 @@ constexpr int kListHeightPerNote = 350;
 constexpr int kEntryHeight = 4500;
 constexpr int kFirstRowTop = 600;
 constexpr int kRowPitch = 360;
+constexpr double kRowPoints = 8;
+constexpr double kSmallestRowPoints = 3;
 
 const QString kProcrastinating = QStringLiteral(
     "You will have to delete a reminder before you add another. Are you by any chance procrastinating on "
@@ -80,7 +83,6 @@ void QuickNotesWindow::buildList() {
     QFont small = Label1->font();
     small.setPointSizeF(7.5);
     Label1->setFont(small);
-    small.setPointSizeF(8);
 
     for (int i = 0; i < kNoteSlots; ++i) {
         const int top = kFirstRowTop + kRowPitch * i;
@@ -89,8 +91,6 @@ void QuickNotesWindow::buildList() {
         remLabel[i] = blackOn(
             kLightCyan, ControlFactory::make<QLabel>(remground, ControlFactory::indexedName("remLabel", i),
                                                      {420, top, 2775, 255}));
-        // Small type, so that the 35 characters a row shows fit its width.
-        remLabel[i]->setFont(small);
         remDelete[i] = ControlFactory::button(remground, ControlFactory::indexedName("remDelete", i),
                                               {3225, top, 195, 255}, QStringLiteral("D"));
         AccessibleNames::name(remView[i], QStringLiteral("View note %1").arg(i + 1));
@@ -147,11 +147,18 @@ void QuickNotesWindow::showRows(int count) {
     }
 }
 
+void QuickNotesWindow::showLabel(int i, const QString& text) {
+    remLabel[i]->setText(text);
+    // The type shrinks to the row's width where it must, so that the characters a row shows are all
+    // in sight (35 capital Ws among them) and two notes that differ late look different.
+    CaptionFit::fitToWidth(*remLabel[i], kRowPoints, kSmallestRowPoints);
+}
+
 void QuickNotesWindow::RedrawList() {
     const int count = notes_.noteCount();
     for (int i = 0; i < kNoteSlots; ++i)
-        remLabel[i]->setText(i < count ? QuickNoteList::label(notes_.note(i), QuickNoteList::kListLabelLength)
-                                       : QString());
+        showLabel(i, i < count ? QuickNoteList::label(notes_.note(i), QuickNoteList::kListLabelLength)
+                               : QString());
     showRows(count);
     setHeightTwips(kListHeightBase + kListHeightPerNote * count);
 }
@@ -160,7 +167,7 @@ void QuickNotesWindow::showEntryPanel(const QString& text) {
     remground->hide();
     setHeightTwips(kEntryHeight);
     remInPic->show();
-    remInText->setPlainText(text);
+    remInText->setText(text);
     remInText->moveCursor(QTextCursor::End);
     remInStruct->setText(kInstruction);
     remInText->setFocus();
@@ -191,7 +198,7 @@ void QuickNotesWindow::remView_Click(int i) {
 bool QuickNotesWindow::storeTypedNote() {
     const int opened = editing_ ? EditedNote : QuickNoteList::kNewNote;
     editing_ = false;
-    return notes_.store(opened, QuickNoteList::typed(remInText->toPlainText())) >= 0;
+    return notes_.store(opened, QuickNoteList::typed(remInText->text())) >= 0;
 }
 
 void QuickNotesWindow::remInDone_Click() {
@@ -212,11 +219,11 @@ void QuickNotesWindow::remDelete_Click(int i) {
     // The rows below move up with their shorter labels; the window keeps its height until the list
     // is drawn again.
     for (int j = i; j < kNoteSlots; ++j)
-        remLabel[j]->setText(QuickNoteList::label(notes_.note(j), QuickNoteList::kShiftedLabelLength));
+        showLabel(j, QuickNoteList::label(notes_.note(j), QuickNoteList::kShiftedLabelLength));
 }
 
 void QuickNotesWindow::ToClipborad_Click() {
-    clipboard().setText(remInText->toPlainText());
+    clipboard().setText(remInText->text());
 }
 
 void QuickNotesWindow::remExits_Click() {

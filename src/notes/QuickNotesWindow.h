@@ -44,6 +44,7 @@ private:
     void buildList();
     void buildEntry();
     void RedrawList();
+    void showLabel(int i, const QString& text); // row i shows the text, its type fitted to the row
     void showEntryPanel(const QString& text);
     void showListPanel();
     void setHeightTwips(int height);

@@ -51,6 +51,13 @@ std::optional<CommandTranslator::Command> CommandTranslator::firstFound(const QS
     return std::nullopt;
 }
 
+std::optional<CommandTranslator::Command> CommandTranslator::opener(const QStringList& documents) const {
+    std::optional<Command> command = firstFound({QStringLiteral("xdg-open")}, documents);
+    if (command)
+        command->opensDocument = true;
+    return command;
+}
+
 QStringList CommandTranslator::resolveDocuments(QStringList arguments) const {
     for (QString& argument : arguments) {
         auto alias = aliases_.constFind(argument.toLower());
@@ -106,7 +113,7 @@ std::optional<CommandTranslator::Command> CommandTranslator::translate(const QSt
                 return std::nullopt;
         if (documents.isEmpty())
             return firstFound(kTextEditors, {});
-        return firstFound({QStringLiteral("xdg-open")}, documents);
+        return opener(documents);
     }
     if (name == QLatin1String("notepad"))
         return firstFound(kTextEditors, parts);
@@ -115,7 +122,7 @@ std::optional<CommandTranslator::Command> CommandTranslator::translate(const QSt
     if (name == QLatin1String("printman"))
         return firstFound({QStringLiteral("system-config-printer")}, parts);
     if (name == QLatin1String("winfile"))
-        return firstFound({QStringLiteral("xdg-open")}, {QStringLiteral(".")});
+        return opener({QStringLiteral(".")});
     if (name == QLatin1String("control"))
         return firstFound(kSettings, parts);
     if (name == QLatin1String("pifedit"))

@@ -17,6 +17,9 @@ public:
     struct Command {
         QString program;
         QStringList arguments;
+        // The system's file opener, handing a document to the program that shows it: it may end at
+        // once, with an error where there is nothing to open, or stay until that program closes.
+        bool opensDocument = false;
     };
 
     // Finds a program on the PATH; empty when there is none. Tests replace it.
@@ -39,6 +42,7 @@ public:
 
 private:
     std::optional<Command> firstFound(const QStringList& candidates, const QStringList& arguments) const;
+    std::optional<Command> opener(const QStringList& documents) const;
     QStringList resolveDocuments(QStringList arguments) const;
 
     ProgramFinder finder_;

@@ -17,6 +17,11 @@ public:
             print(text);
         newLine();
     }
+    // Prints lead and then text from the current x. Text that would pass the right margin goes on
+    // in lines of its own that begin where it began, broken at a blank where there is one (the
+    // blanks at the break are left out) and inside a word only where it fills a line by itself.
+    // The last line stays open. Pages follow as for any other line.
+    void printWrapped(const QString& lead, const QString& text);
     virtual void setCurrentX(int twips) = 0;
     virtual int currentX() const = 0;
     // Moves to the given character column (1-based, in widths of the current font's average

@@ -5,7 +5,9 @@
 
 namespace quillo {
 
-// Starts programs detached in the working directory, as program and arguments (no shell).
+// Starts programs detached in the working directory, as program and arguments (no shell). A file
+// opener counts as started once it is still running after two seconds or has ended without an
+// error; one that cannot start or ends with an error before then did not start the program.
 class QtProgramStarter : public ProgramStarter {
 public:
     bool start(const QString& commandLine) override;

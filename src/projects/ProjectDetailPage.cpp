@@ -16,6 +16,7 @@
 #include "projects/DeadlineSort.h"
 #include "projects/ProjectBook.h"
 #include "projects/ProjectDetail.h"
+#include "projects/ProjectNameBox.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -34,6 +35,7 @@ using Column = DetailNavigation::Column;
 constexpr int kFirstRowTop = 1860;
 constexpr int kRowPitch = 360;
 constexpr qsizetype kLongestWrappedParagraph = 20000;
+constexpr int kBackLinkWidth = 555; // "<--"
 
 int rowTop(int r) {
     return kFirstRowTop + kRowPitch * (r - 1);
@@ -103,34 +105,42 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
     heading(this, QStringLiteral("NotesHeading"), {5160, 1575, 4185, 240},
             QStringLiteral("  Notes: Assigned to, Prerequisites, etc. "));
 
+    ITEM0 = ControlFactory::make<ProjectNameBox>(this, ControlFactory::indexedName("ITEM", 0),
+                                                 {120, 540, 3855, 855});
+    new FocusColours(ITEM0);
+    connect(ITEM0, &ProjectNameBox::keyDown, this, [this](int key) { boxKeyDown({Column::Item, 0}, key); });
+    DragDrop::makeTarget(ITEM0->viewport(), [this](const DragSource& source) { ITEM_DragDrop(0, source); });
     for (int r = 0; r < kProjectRows; ++r) {
         const bool project = r == 0;
-        ITEM[r] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("ITEM", r),
-                                                 project ? TwipsRect{120, 540, 3855, 855}
-                                                         : TwipsRect{90, rowTop(r), 3855, 285});
+        if (!project)
+            ITEM[r] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("ITEM", r),
+                                                     {90, rowTop(r), 3855, 285});
         DOBY[r] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("DOBY", r),
                                                  project ? TwipsRect{4140, 540, 800, 375}
                                                          : TwipsRect{4080, rowTop(r), 975, 285});
         whencebut[r] = ControlFactory::make<QPushButton>(
             this, ControlFactory::indexedName("whencebut", r),
-            project ? TwipsRect{4140, 1020, 555, 315} : TwipsRect{4590, rowTop(r) - 15, 375, 315},
+            project ? TwipsRect{120, 540, kBackLinkWidth, 315} : TwipsRect{4590, rowTop(r) - 15, 375, 315},
             project ? QStringLiteral("<--") : QStringLiteral("#"));
         whencebut[r]->setAutoDefault(false);
         whencebut[r]->setFocusPolicy(Qt::NoFocus);
         whencebut[r]->hide();
-        connect(whencebut[r], &QPushButton::clicked, this, [this, r] { whencebut_Click(r); });
-
-        colourOnFocus(ITEM[r]);
-        colourOnFocus(DOBY[r]);
-        connect(ITEM[r], &EntryBox::keyDown, this, [this, r](int key) {
-            boxKeyDown({Column::Item, r}, key);
+        connect(whencebut[r], &QPushButton::clicked, this, [this, r] {
+            if (deadlineLetsGo())
+                whencebut_Click(r);
         });
+
+        colourOnFocus(DOBY[r]);
         connect(DOBY[r], &EntryBox::keyDown, this, [this, r](int key) {
             boxKeyDown({Column::Deadline, r}, key);
         });
         connect(DOBY[r], &EntryBox::lostFocus, this, [this, r] { DOBY_LostFocus(r); });
-        DragDrop::makeTarget(ITEM[r], [this, r](const DragSource& source) { ITEM_DragDrop(r, source); });
         if (!project) {
+            colourOnFocus(ITEM[r]);
+            connect(ITEM[r], &EntryBox::keyDown, this, [this, r](int key) {
+                boxKeyDown({Column::Item, r}, key);
+            });
+            DragDrop::makeTarget(ITEM[r], [this, r](const DragSource& source) { ITEM_DragDrop(r, source); });
             NOTES[r] = ControlFactory::make<EntryBox>(this, ControlFactory::indexedName("NOTES", r),
                                                       {5160, rowTop(r), 4185, 285});
             colourOnFocus(NOTES[r]);
@@ -144,10 +154,12 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
         }
     }
     // The project name stands out above its tasks.
-    QFont nameFont = ITEM[0]->font();
+    QFont nameFont = ITEM0->font();
     nameFont.setPointSize(14);
     nameFont.setBold(true);
-    ITEM[0]->setFont(nameFont);
+    ITEM0->setFont(nameFont);
+    // "<--" stands over the left of the name row; the name begins right of it while it shows.
+    whencebut[0]->raise();
 
     Label7 = heading(this, QStringLiteral("Label7"), {90, 5610, 2400, 240}, QStringLiteral(" Project Notes"));
     NOTES0 = ControlFactory::make<NoteTextBox>(this, ControlFactory::indexedName("NOTES", 0),
@@ -179,7 +191,11 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
     dropDone = ControlFactory::make<QPushButton>(DroPic, QStringLiteral("dropDone"), {3900, 405, 885, 375},
                                                  QStringLiteral("&Done"));
     dropDone->setAutoDefault(false);
-    connect(dropDone, &QPushButton::clicked, this, &ProjectDetailPage::dropDoneClicked);
+    dropDone->setFocusPolicy(Qt::TabFocus);
+    connect(dropDone, &QPushButton::clicked, this, [this] {
+        if (deadlineLetsGo())
+            emit dropDoneClicked();
+    });
 
     promoteArea =
         ControlFactory::make<PictureBox>(DroPic, QStringLiteral("promoteArea"), {4905, 60, 3720, 1065});
@@ -193,7 +209,7 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
         DragDrop::makeTarget(target, [this](const DragSource& source) { MATLISTEXT_DragDrop(source); });
 
     // Tab runs across each row; the arrow keys run down the columns.
-    QList<QWidget*> chain{ITEM[0], DOBY[0]};
+    QList<QWidget*> chain{ITEM0, DOBY[0]};
     for (int r = kFirstTaskRow; r <= kLastTaskRow; ++r)
         chain << ITEM[r] << DOBY[r] << NOTES[r];
     chain << NOTES0;
@@ -224,25 +240,39 @@ void ProjectDetailPage::nameBoxesAndMenus() {
     }
 }
 
+QWidget* ProjectDetailPage::itemBox(int r) const {
+    return r == 0 ? static_cast<QWidget*>(ITEM0) : ITEM[r];
+}
+
+QString ProjectDetailPage::itemText(int r) const {
+    return r == 0 ? ITEM0->text() : ITEM[r]->text();
+}
+
 QString ProjectDetailPage::noteText(int r) const {
-    return r == 0 ? NOTES0->toPlainText() : NOTES[r]->text();
+    return r == 0 ? NOTES0->text() : NOTES[r]->text();
 }
 
 DetailRows ProjectDetailPage::rows() const {
     DetailRows out;
     for (int r = 0; r < kProjectRows; ++r)
-        out[r] = {ITEM[r]->text(), DOBY[r]->text(), noteText(r), !whencebut[r]->isHidden()};
+        out[r] = {itemText(r), DOBY[r]->text(), noteText(r), !whencebut[r]->isHidden()};
     return out;
 }
 
 void ProjectDetailPage::setMarked(int r, bool marked) {
     whencebut[r]->setVisible(marked);
-    if (r > 0)
+    if (r == 0)
+        ITEM0->setLeftRoom(marked ? twipsToPixels(kBackLinkWidth) : 0);
+    else
         DOBY[r]->resize(twipsToPixels(ProjectDetail::deadlineWidth(marked)), DOBY[r]->height());
 }
 
 void ProjectDetailPage::showRow(int r, const DetailRow& row) {
-    ITEM[r]->setText(row.text);
+    if (r == 0) {
+        ITEM0->setText(row.text);
+        ITEM0->moveCursor(QTextCursor::Start);
+    } else
+        ITEM[r]->setText(row.text);
     DOBY[r]->setText(row.date);
     if (r == 0) {
         // Wrapping one paragraph takes time that grows with its square: a paragraph of many
@@ -253,14 +283,15 @@ void ProjectDetailPage::showRow(int r, const DetailRow& row) {
             std::ranges::any_of(QStringView(row.note).split(u'\n'),
                                 [](QStringView line) { return line.size() > kLongestWrappedParagraph; });
         NOTES0->setLineWrapMode(hugeParagraph ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-        NOTES0->setPlainText(row.note);
+        NOTES0->setText(row.note);
     } else
         NOTES[r]->setText(row.note);
     // Texts set by the program start at their beginning, as a box just filled shows them.
-    ITEM[r]->setCursorPosition(0);
     DOBY[r]->setCursorPosition(0);
-    if (r > 0)
+    if (r > 0) {
+        ITEM[r]->setCursorPosition(0);
         NOTES[r]->setCursorPosition(0);
+    }
     setMarked(r, row.marked);
 }
 
@@ -282,14 +313,14 @@ void ProjectDetailPage::ShowProject() {
     DOBY[0]->resize(twipsToPixels(ProjectDetail::kEndDateWidth), DOBY[0]->height());
     emit projectShown();
     if (const std::optional<int> row = ProjectDetail::focusRow(shown))
-        ITEM[*row]->setFocus(Qt::OtherFocusReason);
+        itemBox(*row)->setFocus(Qt::OtherFocusReason);
 }
 
 void ProjectDetailPage::drawFrames() {
     {
         PersistentDrawing persistent(*this);
         for (int r = 0; r < kProjectRows; ++r) {
-            FrameControl(*ITEM[r], *this, kSingleRing);
+            FrameControl(*itemBox(r), *this, kSingleRing);
             FrameControl(*DOBY[r], *this, kSingleRing);
             FrameControl(r == 0 ? static_cast<QWidget&>(*NOTES0) : *NOTES[r], *this, kSingleRing);
         }
@@ -309,7 +340,7 @@ void ProjectDetailPage::showDropPanel(bool shown) {
 QWidget* ProjectDetailPage::box(DetailNavigation::Box at) const {
     switch (at.column) {
     case Column::Item:
-        return ITEM[at.row];
+        return itemBox(at.row);
     case Column::Deadline:
         return DOBY[at.row];
     case Column::Note:
@@ -332,10 +363,23 @@ void ProjectDetailPage::DOBY_LostFocus(int r) {
     // Sending the focus back below moves it once more; a box no longer on screen is not checked.
     if (checkingDeadline_ || !DOBY[r]->isVisible() || Deadline::isAccepted(DOBY[r]->text()))
         return;
+    refuseDeadline(r);
+}
+
+void ProjectDetailPage::refuseDeadline(int r) {
     QScopedValueRollback checking(checkingDeadline_, true);
     dialogs().messageBox(Deadline::kFormatMessage);
     DOBY[r]->clear();
     DOBY[r]->setFocus(Qt::OtherFocusReason);
+}
+
+bool ProjectDetailPage::deadlineLetsGo() {
+    const auto focused = std::ranges::find(DOBY, focusWidget());
+    if (focused == DOBY.end() || checkingDeadline_ || !(*focused)->isVisible() ||
+        Deadline::isAccepted((*focused)->text()))
+        return true;
+    refuseDeadline(int(focused - DOBY.begin()));
+    return false;
 }
 
 std::optional<int> ProjectDetailPage::draggedRow(const DragSource& source) {
@@ -346,7 +390,7 @@ std::optional<int> ProjectDetailPage::draggedRow(const DragSource& source) {
 
 void ProjectDetailPage::ITEM_DragDrop(int r, const DragSource& source) {
     if (draggedRow(source))
-        ITEM[r]->setFocus(Qt::MouseFocusReason);
+        itemBox(r)->setFocus(Qt::MouseFocusReason);
 }
 
 void ProjectDetailPage::DelPic_DragDrop(const DragSource& source) {

@@ -15,6 +15,7 @@ namespace quillo {
 class EntryBox;
 class NoteTextBox;
 class ProjectBook;
+class ProjectNameBox;
 
 // The project detail `Projdetpic` of the Project Planner: the project's name, end date and general
 // notes (row 0) and ten task rows of a task, a deadline, a note and a "#" link button, with the
@@ -39,6 +40,10 @@ public:
 
     void boxKeyDown(DetailNavigation::Box box, int key);
     void DOBY_LostFocus(int r);
+    // Every action of the page runs this first: an access key presses its button without moving
+    // the focus, so the focused deadline box is checked here as leaving it would check it. False
+    // when the box refused its entry (the message is shown and the box keeps the focus).
+    bool deadlineLetsGo();
     void ITEM_DragDrop(int r, const DragSource& source);
     void DelPic_DragDrop(const DragSource& source);
     void TODOLIST_DragDrop(const DragSource& source);
@@ -61,10 +66,14 @@ private:
     QWidget* box(DetailNavigation::Box box) const;
     // The task row a drag came from, or none for any other drag.
     static std::optional<int> draggedRow(const DragSource& source);
+    QWidget* itemBox(int r) const;
+    QString itemText(int r) const;
     QString noteText(int r) const;
+    void refuseDeadline(int r);
 
     ProjectBook& book_;
-    std::array<EntryBox*, kProjectRows> ITEM{};         // 0: the project name; 1-10: the tasks (drag sources)
+    ProjectNameBox* ITEM0 = nullptr;                    // ITEM 0: the project name, multi-line
+    std::array<EntryBox*, kProjectRows> ITEM{};         // 1-10: the tasks (drag sources; 0 is ITEM0)
     std::array<EntryBox*, kProjectRows> DOBY{};         // 0: the end date; 1-10: the deadlines
     std::array<EntryBox*, kProjectRows> NOTES{};        // 1-10: the task notes (0 is NOTES0)
     NoteTextBox* NOTES0 = nullptr;                      // NOTES 0: the general notes, multi-line

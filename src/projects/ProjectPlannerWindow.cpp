@@ -75,10 +75,23 @@ QPushButton* ProjectPlannerWindow::clusterButton(const QString& name, int column
     constexpr int kHeight = 285;
     QPushButton* made = ControlFactory::button(
         ClusterPic, name, {45 + column * (kWidth + 15), 45 + row * (kHeight + 15), kWidth, kHeight}, caption);
-    connect(made, &QPushButton::clicked, this, onClick);
+    connectAction(made, &QPushButton::clicked, onClick);
     // The longer captions ("&Ideas-Solutions") are wider than a button in some desktop fonts.
     CaptionFit::fitToWidth(*made, made->font().pointSize(), kSmallestCaptionPoints);
     return made;
+}
+
+template <class Control, class Signal>
+void ProjectPlannerWindow::connectAction(Control* control, Signal signal,
+                                         void (ProjectPlannerWindow::*onClick)()) {
+    if constexpr (std::is_base_of_v<QPushButton, Control>) {
+        // A click leaves the focus where it was, so that the action finds the box the user left.
+        control->setFocusPolicy(Qt::TabFocus);
+    }
+    connect(control, signal, this, [this, onClick] {
+        if (Projdetpic->deadlineLetsGo())
+            (this->*onClick)();
+    });
 }
 
 void ProjectPlannerWindow::buildControls() {
@@ -132,7 +145,7 @@ void ProjectPlannerWindow::buildPrintOptions() {
     for (const auto& b : buttons) {
         QPushButton* made = ControlFactory::button(printopt, QLatin1String(b.name), {45, top, 1110, 315},
                                                    QLatin1String(b.caption));
-        connect(made, &QPushButton::clicked, this, b.onClick);
+        connectAction(made, &QPushButton::clicked, b.onClick);
         top += 345;
     }
 }
@@ -142,7 +155,7 @@ void ProjectPlannerWindow::buildIcons() {
                                  void (ProjectPlannerWindow::*onClick)()) {
         PictureBox* made =
             ModuleLinks::makeIcon(Projdetpic, Projdetpic, QLatin1String(name), link, {left, top, 540, 510});
-        connect(made, &PictureBox::clicked, this, onClick);
+        connectAction(made, &PictureBox::clicked, onClick);
         return made;
     };
     ToApCal = makeIcon("ToApCal", ModuleLink::Calendar, 8340, 330, &ProjectPlannerWindow::ToApCal_Click);
@@ -292,6 +305,7 @@ void ProjectPlannerWindow::printthis_Click() {
 void ProjectPlannerWindow::printall_Click() {
     {
         HourglassGuard hourglass;
+        Projdetpic->StoreProject();
         ProjectReport::printAll(printer(), book_.projects(), titleWidth());
     }
     showPrintOptions(false);

@@ -60,6 +60,9 @@ private:
     void buildIcons();
     QPushButton* clusterButton(const QString& name, int column, int row, const QString& caption,
                                void (ProjectPlannerWindow::*onClick)());
+    // Every action of the detail page first lets the focused deadline box check its entry.
+    template <class Control, class Signal>
+    void connectAction(Control* control, Signal signal, void (ProjectPlannerWindow::*onClick)());
     bool detailShown() const;
     void showDetailPage();
     void showPrintOptions(bool shown);

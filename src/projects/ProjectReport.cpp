@@ -23,9 +23,11 @@ QString oneLine(QString text) {
     return text;
 }
 
-void printWithDate(Printer& printer, const QString& text, const QString& date) {
-    printer.print(oneLine(text));
-    printer.printAtColumn(ProjectReport::kDateColumn, oneLine(date));
+// The date keeps its column: text that reaches it pushes it to the next line.
+void printWithDate(Printer& printer, const QString& lead, const QString& text, const QString& date) {
+    printer.printWrapped(lead, oneLine(text));
+    printer.printAtColumn(ProjectReport::kDateColumn, QString());
+    printer.printWrapped(QString(), oneLine(date));
     printer.newLine();
 }
 
@@ -39,18 +41,21 @@ void ProjectReport::printReport(Printer& printer, const Project& project, int ti
     printer.printLine();
 
     const ProjectRow& head = project.rows[0];
-    printWithDate(printer, blanks(5) + QStringLiteral("PROJECT:  ") + head.text.toUpper(), head.date);
+    printWithDate(printer, blanks(5) + QStringLiteral("PROJECT:  "), head.text.toUpper(), head.date);
     printer.printLine();
     for (int r = kFirstTaskRow; r <= kLastTaskRow; ++r) {
         const ProjectRow& row = project.rows[r];
         printer.printLine();
-        printWithDate(printer, blanks(5) + QStringLiteral("ACTION:  ") + row.text, row.date);
-        printer.printLine(blanks(15) + QStringLiteral("NOTES: ") + oneLine(row.note));
+        printWithDate(printer, blanks(5) + QStringLiteral("ACTION:  "), row.text, row.date);
+        printer.printWrapped(blanks(15) + QStringLiteral("NOTES: "), oneLine(row.note));
+        printer.newLine();
     }
     printer.printLine(QStringLiteral("GENERAL NOTES:"));
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& line : head.note.split(lineBreak))
-        printer.printLine(line);
+    for (const QString& line : head.note.split(lineBreak)) {
+        printer.printWrapped(QString(), line);
+        printer.newLine();
+    }
 }
 
 bool ProjectReport::printProject(Printer& printer, const Project& project, int titleWidth) {

@@ -45,6 +45,21 @@ private slots:
         QCOMPARE(printer.documents, 1);
     }
 
+    // A long entry goes on under its text, broken at blanks; nothing passes the margin.
+    void wrapsALongEntryAtTheMargin() {
+        TempWorkDir dir;
+        const QString entry = RecordingPrinter::words(300);
+        dir.write("apcal.dat", ApcalDat().line(D, 4, entry).line(D, 5, "after").bytes());
+        RecordingPrinter printer;
+        QVERIFY(AppointmentReport::print(printer, {D, 1}));
+        const QStringList lines = printer.lines();
+        QCOMPARE(lines.size(), 2 + 3 + 1);
+        for (const QString& line : lines)
+            QVERIFY(line.size() <= RecordingPrinter::kLineCharacters);
+        QCOMPARE(printer.wrappedText(" 9:00 "), entry);
+        QCOMPARE(lines[5], " 9:30 after");
+    }
+
     void noDayPrintsNothing() {
         TempWorkDir dir;
         RecordingPrinter printer;

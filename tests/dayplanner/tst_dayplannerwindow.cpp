@@ -1,8 +1,10 @@
 #include "app/Globals.h"
+#include "app/WindowRegistry.h"
 #include "calendar/CalendarWindow.h"
 #include "common/DayNumber.h"
 #include "common/EntryBox.h"
 #include "common/PictureBox.h"
+#include "common/PlainTextBox.h"
 #include "contacts/TodayCallsWindow.h"
 #include "dayplanner/ClockPanel.h"
 #include "dayplanner/DayPlannerWindow.h"
@@ -10,6 +12,7 @@
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/TaskListPanel.h"
 #include "notes/QuickNotesWindow.h"
+#include "projects/ProjectPlannerWindow.h"
 #include "support/ApcalDat.h"
 #include "support/TodoDat.h"
 #include "support/WindowFixture.h"
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void skippedJournalLinesAreReportedOnce();
     void unreadableJournalIsReportedAndThePlanStarts();
     void saveAppendsChangedAndEmptiedSlots();
+    void failedSaveAsksBeforeQuitting_data();
     void failedSaveAsksBeforeQuitting();
     void closingSavesLikeExit();
     void rollOverSavesOldDayAndShowsEachNewDay();
@@ -252,30 +256,63 @@ void tst_DayPlannerWindow::saveAppendsChangedAndEmptiedSlots() {
     QCOMPARE(f_->dir.read("apcal.dat"), journal + once + apcalLine(kToday, 1, "Gym"));
 }
 
+// At the program's end every window that saves asks before its unsaved work is lost.
+void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting_data() {
+    QTest::addColumn<QString>("failing"); // the file that cannot be replaced
+    QTest::addColumn<QString>("error");   // what its save says
+    const QString dayPlanError = QStringLiteral(
+        "Error in saving your data. Your disk may be full or your media may not be ready for some reason.");
+    QTest::newRow("the day plan") << "TODO.dat" << dayPlanError;
+    QTest::newRow("the Project Planner") << "project.dat"
+                                         << "Unable to save data";
+    QTest::newRow("Quick Notes") << "rem.dat"
+                                 << "Unable to save data";
+}
+
 void tst_DayPlannerWindow::failedSaveAsksBeforeQuitting() {
+    QFETCH(QString, failing);
+    QFETCH(QString, error);
     auto window = open();
     window->show();
-    QVERIFY(QDir().mkdir("TODO.dat"));                 // the plan's file cannot be replaced
+    if (failing == "project.dat") {
+        auto* planner = WindowRegistry::show<ProjectPlannerWindow>(Showing::Modeless);
+        planner->openProject(0);
+        QTest::keyClicks(planner->findChild<QWidget*>("ITEM_0"), "Roof");
+    } else if (failing == "rem.dat") {
+        QVERIFY(WindowRegistry::show<QuickNotesWindow>(Showing::Modeless));
+    }
+    QVERIFY(QDir().mkdir(failing));                    // the file cannot be replaced
     f_->platform.dialogs.answerMessage(MsgResult::Ok); // the save's message
     f_->platform.dialogs.answerMessage(MsgResult::No); // stay
     // What failed goes to the log, for a user's report; the box shows the module's own words.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving the day plan to TODO\\.dat failed: .+"));
+    if (failing == "TODO.dat")
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Saving the day plan to TODO\\.dat failed: .+"));
     window->close();
     QVERIFY(window->isVisible());
+    QVERIFY(f_->platform.dialogs.shown[0].text.startsWith(error));
     // The module's own words stand first, the system's reason and the file below them.
-    QCOMPARE(
-        f_->platform.dialogs.shown[0].text,
-        QString("Error in saving your data. Your disk may be full or your media may not be ready for some "
-                "reason.\n\nReason: not a regular file (TODO.dat)"));
-    QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::Exclamation);
+    if (failing == "TODO.dat") {
+        QCOMPARE(f_->platform.dialogs.shown[0].text, error + "\n\nReason: not a regular file (TODO.dat)");
+        QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::Exclamation);
+    }
     QCOMPARE(f_->platform.dialogs.shown[1].text,
              QString("Quit anyway? Changes since the last save will be lost."));
+    QCOMPARE(f_->platform.dialogs.shown[1].icon, MsgIcon::Exclamation);
     QCOMPARE(f_->platform.dialogs.shown[1].defaultButton, MsgResult::No);
+    QCOMPARE(f_->platform.dialogs.shown.size(), 2);
+    // The window whose save failed is still there with what was typed.
+    if (failing == "project.dat")
+        QCOMPARE(WindowRegistry::loaded<ProjectPlannerWindow>()->findChild<PlainTextBox*>("ITEM_0")->text(),
+                 QString("Roof"));
+    if (failing == "rem.dat")
+        QVERIFY(WindowRegistry::loaded<QuickNotesWindow>());
 
     f_->platform.dialogs.answerMessage(MsgResult::Ok);
     f_->platform.dialogs.answerMessage(MsgResult::Yes); // quit anyway
     window->exits_Click();
     QVERIFY(!window->isVisible());
+    QVERIFY(!WindowRegistry::loaded<ProjectPlannerWindow>() && !WindowRegistry::loaded<QuickNotesWindow>());
     QCOMPARE(f_->platform.dialogs.pending(), 0);
 }
 

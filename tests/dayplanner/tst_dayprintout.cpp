@@ -46,6 +46,7 @@ class tst_DayPrintout : public QObject {
 private slots:
     void printsTheDay();
     void printsAnEmptyDay();
+    void wrapsLongTextsAtTheMargin();
     void reportsAFailedDocument();
 };
 
@@ -90,6 +91,24 @@ void tst_DayPrintout::printsAnEmptyDay() {
     QCOMPARE(lines, expectedLines(TaskRows{}, SlotTexts{}));
     QCOMPARE(lines.mid(6, kTaskRows), QStringList(kTaskRows, blanks(14)));
     QCOMPARE(lines.last(), QStringLiteral("      9:30    "));
+}
+
+// A long task or slot goes on under its own start, broken at blanks, and nothing passes the margin.
+void tst_DayPrintout::wrapsLongTextsAtTheMargin() {
+    const QString task = test::RecordingPrinter::words(300);
+    const QString slot = test::RecordingPrinter::words(200);
+    TaskRows rows;
+    rows[0] = {task, false, QStringLiteral("1")};
+    SlotTexts daySlots;
+    daySlots[2] = slot;
+    test::RecordingPrinter printer;
+    QVERIFY(DayPrintout::print(printer, kCaption, rows, timeLabels(), daySlots));
+    const QStringList lines = printer.lines();
+    for (const QString& line : lines)
+        QVERIFY2(line.size() <= test::RecordingPrinter::kLineCharacters, qPrintable(line));
+    QCOMPARE(printer.wrappedText(blanks(10) + "1" + blanks(4)), task);
+    QCOMPARE(printer.wrappedText(blanks(5) + " 8:00" + blanks(4)), slot);
+    QCOMPARE(lines.size(), 2 + 1 + 3 + kTaskRows + 3 + kScheduleSlots + 2 + 1);
 }
 
 void tst_DayPrintout::reportsAFailedDocument() {

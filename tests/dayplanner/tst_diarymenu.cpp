@@ -134,6 +134,9 @@ void tst_DiaryMenu::viewOpensTheDiaryOrExplains() {
     f.entry("viewd")->trigger();
     QCOMPARE(f.platform.programs.started, QStringList{"write dpdiary.txt"});
     QVERIFY(f.platform.dialogs.shown.isEmpty());
+    // Without a diary yet, the word processor opens an empty one.
+    QCOMPARE(f.dir.files(), QStringList{"dpdiary.txt"});
+    QCOMPARE(f.dir.read("dpdiary.txt"), QByteArray());
 
     f.platform.programs.failAll = true;
     f.platform.dialogs.answerMessage(MsgResult::Ok);

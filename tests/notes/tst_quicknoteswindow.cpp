@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("no notes") << QStringList{} << 1150;
         QTest::newRow("one note of 50 characters") << QStringList{kFifty} << 1500;
         QTest::newRow("16 notes") << numbered(16) << 6750;
+        QTest::newRow("wide letters") << QStringList{QString(35, u'W'), QString(50, u'M') + "end"} << 1850;
     }
     void listFollowsTheNotes() {
         QFETCH(QStringList, notes);
@@ -72,6 +74,9 @@ private slots:
             QCOMPARE(row->isVisible(), i < notes.size());
             if (i < notes.size()) {
                 QCOMPARE(row->text(), notes[i].left(35));
+                // Every character shown is within the row.
+                QVERIFY(QFontMetricsF(row->font()).horizontalAdvance(row->text()) <=
+                        row->contentsRect().width());
                 QVERIFY(row->geometry().bottom() < window_->height());
             }
         }
@@ -184,6 +189,28 @@ private slots:
         button("remInDone")->click();
         QCOMPARE(f_->dir.read("rem.dat"), remDat({"note 3", "note 4", "typed in row 4", "added"}));
         QCOMPARE(label(2)->text(), QStringLiteral("typed in row 4"));
+    }
+
+    // A note opened and finished keeps every character the file held, edited or not.
+    void openedNoteKeepsItsCharacters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("left alone") << QString();
+        QTest::newRow("typed at the end") << QStringLiteral(" more");
+    }
+    void openedNoteKeepsItsCharacters() {
+        QFETCH(QString, typed);
+        const QString note = QStringLiteral("a\u00a0b\u2028c\u2029d\ne");
+        const QByteArray file = remDat({note, "second"});
+        f_->dir.write("rem.dat", file);
+        open();
+        button("remView", 0)->click();
+        QTest::keyClicks(textBox(), typed);
+        button("ToClipborad")->click();
+        QCOMPARE(f_->platform.clipboard.content, note + typed);
+        button("remInDone")->click();
+        QCOMPARE(f_->dir.read("rem.dat"), remDat({note + typed, "second"}));
+        if (typed.isEmpty())
+            QCOMPARE(f_->dir.read("rem.dat"), file);
     }
 
     void toClipboard() {

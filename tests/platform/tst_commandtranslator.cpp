@@ -81,6 +81,8 @@ void tst_CommandTranslator::translates() {
     QVERIFY(command.has_value());
     QCOMPARE(command->program, program);
     QCOMPARE(command->arguments, arguments);
+    // Only the file opener may end at once after opening nothing.
+    QCOMPARE(command->opensDocument, program.endsWith("/xdg-open"));
 }
 
 void tst_CommandTranslator::documentAliasMissingFails() {

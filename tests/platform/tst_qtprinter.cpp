@@ -1,4 +1,5 @@
 #include "platform/QtPrinter.h"
+#include "projects/ProjectReport.h"
 #include "support/TempWorkDir.h"
 #include "support/TestPlatform.h"
 
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void printsLinesIntoPdf();
     void breaksPagesAutomatically();
     void movesPastAColumnToTheNextLine();
+    void wrapsAReportNoteWithinTheMargin();
 };
 
 // The text of the PDF as a reader sees it. A font may set "fi" as one ligature glyph, which
@@ -116,6 +118,48 @@ void tst_QtPrinter::movesPastAColumnToTheNextLine() {
     QVERIFY(lineOf("xxxxxxxxxx") >= 0);
     QCOMPARE(lineOf("omega"), lineOf("xxxxxxxxxx") + 1);
     QCOMPARE(lines[lineOf("omega")].indexOf("omega"), lines[lineOf("alpha")].indexOf("alpha"));
+}
+
+// A project report with a note of 300 characters: every word reaches the paper, none past the
+// right margin (as wide as the left one), and the end date keeps its column.
+void tst_QtPrinter::wrapsAReportNoteWithinTheMargin() {
+    quillo::test::TempWorkDir dir;
+    quillo::test::TestPlatform platform;
+    quillo::QtPrinter printer(quillo::QtPrinter::Target::PdfFile);
+    printer.setAnnouncePdf(false);
+    QString note;
+    for (int n = 1; note.size() < 300; ++n)
+        note += QStringLiteral("word%1 ").arg(n);
+    note = note.left(300).trimmed();
+    quillo::Project project;
+    project.rows[0] = {QStringLiteral("Garden"), QStringLiteral("06-30"), note, 0};
+    project.rows[1] = {QStringLiteral("Seeds"), QStringLiteral("01-02"), note, 0};
+    QVERIFY(quillo::ProjectReport::printProject(printer, project,
+                                                printer.textWidth(quillo::ProjectReport::kTitle)));
+
+    const QString text = pdfText(printer.lastPdfPath());
+    const QStringList printed = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    for (const QString& word : note.split(u' '))
+        QCOMPARE(printed.count(word), 2);
+
+    QProcess boxes;
+    boxes.start("pdftotext", {"-bbox", printer.lastPdfPath(), "-"});
+    QVERIFY(boxes.waitForFinished(30000));
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const auto number = [&](const QString& pattern) {
+        return QRegularExpression(pattern).match(html).captured(1).toDouble();
+    };
+    const double pageWidth = number(R"re(<page width="([0-9.]+)")re");
+    const double leftMargin = number(R"re(xMin="([0-9.]+)"[^>]*>GENERAL)re");
+    QVERIFY(pageWidth > 0 && leftMargin > 0);
+    auto words = QRegularExpression(R"re(xMax="([0-9.]+)"[^>]*>([^<]*)<)re").globalMatch(html);
+    int count = 0;
+    while (words.hasNext()) {
+        const auto word = words.next();
+        QVERIFY2(word.captured(1).toDouble() <= pageWidth - leftMargin + 0.5, qPrintable(word.captured(2)));
+        ++count;
+    }
+    QVERIFY(count > 100);
 }
 
 QTEST_MAIN(tst_QtPrinter)

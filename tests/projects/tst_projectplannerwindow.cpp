@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "app/WindowRegistry.h"
 #include "calendar/CalendarWindow.h"
+#include "common/ColorTable.h"
 #include "common/EntryBox.h"
 #include "common/KeyboardMenu.h"
 #include "common/NoteTextBox.h"
@@ -12,6 +13,7 @@
 #include "projects/ProjectDetailPage.h"
 #include "projects/ProjectFile.h"
 #include "projects/ProjectListPage.h"
+#include "projects/ProjectNameBox.h"
 #include "projects/ProjectPlannerWindow.h"
 #include "projects/ProjectSlotButtons.h"
 
@@ -20,6 +22,7 @@
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -27,6 +30,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -85,8 +90,11 @@ private slots:
     void arrowKeysMoveAmongTheBoxes_data();
     void arrowKeysMoveAmongTheBoxes();
     void typedDoubleQuoteIsStoredAsApostrophe();
+    void nameWrapsInItsBoxAndStaysOneLine();
     void deadlineCheck_data();
     void deadlineCheck();
+    void everyActionChecksTheFocusedDeadlineFirst_data();
+    void everyActionChecksTheFocusedDeadlineFirst();
     void deletingATaskMovesTheRowsBelowUp();
     void deletingAProjectMovesTheSlotsBelowUp();
     void previousAndNextStoreAndStopAtTheEnds();
@@ -120,6 +128,7 @@ private:
     }
     template <class T> T* c(const QString& name) { return f_->control<T>(name); }
     EntryBox* box(const char* array, int row) { return f_->control<EntryBox>(array, row); }
+    ProjectNameBox* nameBox() { return f_->control<ProjectNameBox>("ITEM_0"); }
     bool marked(int row) { return !f_->control<QPushButton>("whencebut", row)->isHidden(); }
     QLabel* slotLabel(int slot) { return f_->control<QLabel>("Label2", slot); }
     const test::ScriptedDialogs::Shown& lastBox() { return f_->platform.dialogs.shown.last(); }
@@ -176,7 +185,7 @@ void tst_ProjectPlannerWindow::listShowsTheSlotsAndOpensAProject() {
     QTest::mouseClick(c<QPushButton>("ProjectButton_7"), Qt::LeftButton);
     QCOMPARE(window->windowTitle(), QString("Project Planner - Project Detail"));
     QVERIFY(c<ProjectDetailPage>("Projdetpic")->isVisible());
-    QCOMPARE(box("ITEM", 0)->text(), QString("Garden"));
+    QCOMPARE(nameBox()->text(), QString("Garden"));
     QCOMPARE(c<NoteTextBox>("NOTES_0")->toPlainText(), QString("Seeds, bulbs\nand a spade"));
     QCOMPARE(box("DOBY", 3)->text(), QString("01-03"));
     QCOMPARE(box("NOTES", 4)->text(), QString("Note 4"));
@@ -190,7 +199,7 @@ void tst_ProjectPlannerWindow::listShowsTheSlotsAndOpensAProject() {
     QTest::mouseClick(c<QPushButton>("listbut"), Qt::LeftButton);
     QCOMPARE(window->windowTitle(), QString("Project Planner - Project Listing"));
     QTest::mousePress(slotLabel(0), Qt::RightButton);
-    QCOMPARE(box("ITEM", 0)->text(), QString("House"));
+    QCOMPARE(nameBox()->text(), QString("House"));
     QCOMPARE(QApplication::focusWidget(), box("ITEM", 4));
 }
 
@@ -215,24 +224,52 @@ void tst_ProjectPlannerWindow::arrowKeysMoveAmongTheBoxes() {
     f_->dir.write(kFile, fileOfNamed(1)); // every deadline passes its check
     auto window = open();
     window->openProject(0);
-    auto* start = c<EntryBox>(from);
+    auto* start = c<QWidget>(from);
     start->setFocus();
     QTest::keyClick(start, Qt::Key(key));
     QCOMPARE(QApplication::focusWidget()->objectName(), to);
-    QCOMPARE(c<EntryBox>(to)->backColor(), 11); // light cyan while focused
+    const auto background = [](QWidget* box) { return box->palette().color(QPalette::Base); };
+    QCOMPARE(background(c<QWidget>(to)), standardColor(kLightCyan)); // while focused
     if (from != to)
-        QCOMPARE(start->backColor(), 7);
+        QCOMPARE(background(start), standardColor(kLightGray));
     QVERIFY(f_->platform.dialogs.shown.isEmpty());
 }
 
 void tst_ProjectPlannerWindow::typedDoubleQuoteIsStoredAsApostrophe() {
     auto window = open();
     window->openProject(0);
-    QTest::keyClicks(box("ITEM", 0), "The \"big\" one");
+    QTest::keyClicks(nameBox(), "The \"big\" one");
     QTest::keyClicks(c<NoteTextBox>("NOTES_0"), "a \"b\"");
     QTest::mouseClick(c<QPushButton>("savebut"), Qt::LeftButton);
     QCOMPARE(readSlot(0).rows[0].text, QString("The 'big' one"));
     QCOMPARE(readSlot(0).rows[0].note, QString("a 'b'"));
+}
+
+void tst_ProjectPlannerWindow::nameWrapsInItsBoxAndStaysOneLine() {
+    Project linked = sampleProject("Roof", 2);
+    linked.rows[0].flag = 1;
+    f_->dir.write(kFile, fileWith({{0, linked}}));
+    auto window = open();
+    window->openProject(0);
+    ProjectNameBox* name = nameBox();
+    QCOMPARE(name->geometry(), QRect(8, 36, 257, 57)); // 3855 x 855 twips at (120, 540)
+    const QString longName = QStringLiteral("Roof, gutters and the north wall of the garden shed");
+    name->setText(longName);
+    QVERIFY(name->document()->firstBlock().layout()->lineCount() > 1);
+
+    // Enter adds no line break; a pasted one becomes a blank.
+    name->moveCursor(QTextCursor::End);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(name, Qt::Key_Return, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" and\r\nthe\nporch"));
+    name->paste();
+    QCOMPARE(name->text(), longName + " and the porch");
+
+    // "<--" stands at the far left of the name row, and the name begins right of it.
+    auto* back = c<QPushButton>("whencebut_0");
+    QVERIFY(back->isVisible());
+    QVERIFY(back->x() <= name->x() && back->y() >= name->y() && back->y() < name->geometry().bottom());
+    QVERIFY(name->viewport()->mapTo(&window->detailPage(), QPoint(0, 0)).x() >= back->geometry().right());
 }
 
 void tst_ProjectPlannerWindow::deadlineCheck_data() {
@@ -277,6 +314,59 @@ void tst_ProjectPlannerWindow::deadlineCheck() {
     QCOMPARE(f_->platform.dialogs.shown.size(), 1);
 }
 
+void tst_ProjectPlannerWindow::everyActionChecksTheFocusedDeadlineFirst_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("accessKey"); // 0: a mouse click
+    QTest::newRow("S&ave by key") << "savebut" << int(Qt::Key_A);
+    QTest::newRow("Da&y by key") << "daybut" << int(Qt::Key_Y);
+    QTest::newRow("Project &List by key") << "listbut" << int(Qt::Key_L);
+    QTest::newRow("=&> by key") << "nextbut" << int(Qt::Key_Greater);
+    QTest::newRow("&Print by key") << "printbut" << int(Qt::Key_P);
+    QTest::newRow("Print A&LL by mouse") << "printall" << 0;
+    QTest::newRow("S&ave by mouse") << "savebut" << 0;
+    QTest::newRow("Da&y by mouse") << "daybut" << 0;
+    QTest::newRow("calendar icon") << "ToApCal" << 0;
+    QTest::newRow("&Done by key") << "dropDone" << int(Qt::Key_D);
+}
+
+void tst_ProjectPlannerWindow::everyActionChecksTheFocusedDeadlineFirst() {
+    QFETCH(QString, button);
+    QFETCH(int, accessKey);
+    auto window = open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->openProject(0);
+    nameBox()->setText("Roof");
+    if (button == "printall")
+        window->printbut_Click();
+    if (button == "dropDone")
+        window->Dragdrop_Click();
+    EntryBox* deadline = box("DOBY", 3);
+    deadline->setFocus();
+    QTest::keyClicks(deadline, "13-01");
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    if (accessKey)
+        QTest::keyClick(window, Qt::Key(accessKey), Qt::AltModifier);
+    else if (button.startsWith("To"))
+        QTest::mouseClick(c<PictureBox>(button), Qt::LeftButton);
+    else
+        QTest::mouseClick(c<QPushButton>(button), Qt::LeftButton);
+
+    // An access key clicks its button after a short press animation.
+    QTRY_COMPARE(f_->platform.dialogs.shown.size(), 1);
+    QVERIFY(lastBox().text.startsWith("Deadline entry must be in the format"));
+    QVERIFY(deadline->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), deadline);
+    // The action did not happen: nothing stored, printed or left.
+    QVERIFY(!f_->dir.exists(kFile));
+    QCOMPARE(f_->platform.printer.documents, 0);
+    QVERIFY(WindowRegistry::loaded<ProjectPlannerWindow>());
+    QVERIFY(window->detailPage().isVisible());
+    QCOMPARE(window->book().CurrentProject, 0);
+    QCOMPARE(c<PictureBox>("DroPic")->isVisible(), button == "dropDone");
+    QCOMPARE(c<PictureBox>("printopt")->isVisible(), button == "printall");
+}
+
 void tst_ProjectPlannerWindow::deletingATaskMovesTheRowsBelowUp() {
     Project house = sampleProject("House", 5);
     house.rows[4].flag = 1;
@@ -317,11 +407,11 @@ void tst_ProjectPlannerWindow::deletingAProjectMovesTheSlotsBelowUp() {
     window->delproj_Click();
     QCOMPARE(lastBox().text, QString("DELETE this Project...are you sure?"));
     QCOMPARE(lastBox().title, QString("DELETE?"));
-    QCOMPARE(box("ITEM", 0)->text(), QString("Project 5"));
+    QCOMPARE(nameBox()->text(), QString("Project 5"));
 
     f_->platform.dialogs.answerMessage(MsgResult::Yes);
     window->delproj_Click();
-    QCOMPARE(box("ITEM", 0)->text(), QString("Project 6"));
+    QCOMPARE(nameBox()->text(), QString("Project 6"));
     window->listbut_Click();
     QCOMPARE(slotLabel(4)->text(), QString("Project 4"));
     QCOMPARE(slotLabel(5)->text(), QString("Project 6"));
@@ -335,16 +425,16 @@ void tst_ProjectPlannerWindow::deletingAProjectMovesTheSlotsBelowUp() {
 void tst_ProjectPlannerWindow::previousAndNextStoreAndStopAtTheEnds() {
     auto window = open();
     window->openProject(28);
-    QTest::keyClicks(box("ITEM", 0), "Typed on 28");
+    QTest::keyClicks(nameBox(), "Typed on 28");
     window->nextbut_Click();
-    QVERIFY(box("ITEM", 0)->text().isEmpty());
-    QTest::keyClicks(box("ITEM", 0), "Typed on 29");
+    QVERIFY(nameBox()->text().isEmpty());
+    QTest::keyClicks(nameBox(), "Typed on 29");
     f_->platform.dialogs.answerMessage(MsgResult::Ok);
     window->nextbut_Click();
     QCOMPARE(lastBox().text, QString("Last Project"));
-    QCOMPARE(box("ITEM", 0)->text(), QString("Typed on 29"));
+    QCOMPARE(nameBox()->text(), QString("Typed on 29"));
     window->prevbut_Click();
-    QCOMPARE(box("ITEM", 0)->text(), QString("Typed on 28"));
+    QCOMPARE(nameBox()->text(), QString("Typed on 28"));
     window->openProject(0);
     window->prevbut_Click();
     QCOMPARE(window->book().CurrentProject, qint16(0));
@@ -521,7 +611,7 @@ void tst_ProjectPlannerWindow::promotingATaskAndFollowingItsLink() {
     f_->dir.write(kFile, fileWith({{1, sampleProject("Garden")}}));
     auto window = open();
     window->openProject(0); // a new project, not stored yet, is no free slot
-    QTest::keyClicks(box("ITEM", 0), "House");
+    QTest::keyClicks(nameBox(), "House");
     box("ITEM", 1)->setText("Paint the fence");
     box("DOBY", 1)->setText("05-01");
     box("NOTES", 1)->setText("green");
@@ -533,7 +623,7 @@ void tst_ProjectPlannerWindow::promotingATaskAndFollowingItsLink() {
 
     QTest::mouseClick(f_->control<QPushButton>("whencebut", 1), Qt::LeftButton);
     QCOMPARE(window->book().CurrentProject, qint16(2));
-    QCOMPARE(box("ITEM", 0)->text(), QString("Paint the fence"));
+    QCOMPARE(nameBox()->text(), QString("Paint the fence"));
     QCOMPARE(box("DOBY", 0)->text(), QString("05-01"));
 }
 
@@ -570,12 +660,22 @@ void tst_ProjectPlannerWindow::printingThisAndAll() {
     QVERIFY(printer.lines().join('\n').contains("ACTION:  Typed just now"));
     QVERIFY(!c<PictureBox>("printopt")->isVisible() && c<PictureBox>("ToApCal")->isVisible());
 
+    // Print ALL stores the shown project first, an edited one and a new one alike.
     printer.log.clear();
+    window->openProject(7);
+    box("ITEM", 2)->setText("Edited before Print ALL");
     window->printbut_Click();
     QTest::mouseClick(c<QPushButton>("printall"), Qt::LeftButton);
     QCOMPARE(printer.documents, 2);
     QCOMPARE(printer.log.count("newpage"), 2);
-    QCOMPARE(printer.log.filter("PROJECT:").size(), 2);
+    QVERIFY(printer.lines().join('\n').contains("ACTION:  Edited before Print ALL"));
+    printer.log.clear();
+    window->openProject(12);
+    nameBox()->setText("Typed before Print ALL");
+    window->printbut_Click();
+    QTest::mouseClick(c<QPushButton>("printall"), Qt::LeftButton);
+    QCOMPARE(printer.log.filter("PROJECT:").size(), 3);
+    QVERIFY(printer.log.filter("PROJECT:")[2].contains("TYPED BEFORE PRINT ALL"));
     QVERIFY(printer.log.filter("PROJECT:")[1].contains("GARDEN"));
     QVERIFY(!c<PictureBox>("printopt")->isVisible());
 }
@@ -635,7 +735,7 @@ void tst_ProjectPlannerWindow::everyWayOutKeepsWhatWasTyped() {
     QFETCH(QString, way);
     auto window = open();
     window->openProject(3);
-    QTest::keyClicks(box("ITEM", 0), "Roof");
+    QTest::keyClicks(nameBox(), "Roof");
     auto* notes = c<NoteTextBox>("NOTES_0");
     QTest::keyClicks(notes, "tiles, 40");
     QTest::keyClick(notes, Qt::Key_Return);
@@ -660,12 +760,12 @@ void tst_ProjectPlannerWindow::everyWayOutKeepsWhatWasTyped() {
 void tst_ProjectPlannerWindow::failedSaveKeepsTheWindowOpen() {
     auto window = open();
     window->openProject(0);
-    QTest::keyClicks(box("ITEM", 0), "Roof");
+    QTest::keyClicks(nameBox(), "Roof");
     QVERIFY(QDir(f_->dir.path()).mkdir(kFile)); // nothing can replace a folder
     f_->platform.dialogs.answerMessage(MsgResult::Ok);
     QVERIFY(!window->close());
     QVERIFY(lastBox().text.startsWith(kSaveError));
-    QCOMPARE(box("ITEM", 0)->text(), QString("Roof"));
+    QCOMPARE(nameBox()->text(), QString("Roof"));
 
     f_->platform.dialogs.answerMessage(MsgResult::Ok);
     QTest::mouseClick(c<PictureBox>("ToApCal"), Qt::LeftButton);
@@ -677,6 +777,8 @@ void tst_ProjectPlannerWindow::failedSaveKeepsTheWindowOpen() {
 void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas_data() {
     QTest::addColumn<QString>("notes");
     QTest::newRow("a comma and a line break") << QString("Seeds, bulbs\nand a spade");
+    QTest::newRow("a no-break space and the separators")
+        << QString("Seeds\u00a0and bulbs\u2028spade\u2029rake\nhoe");
     QString lines;
     while (lines.size() < 5 * 1024 * 1024)
         lines += QString(79, u'n') + u'\n';
@@ -686,7 +788,7 @@ void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas_data() {
 
 void tst_ProjectPlannerWindow::visitingLeavesTheFileAsItWas() {
     QFETCH(QString, notes);
-    Project garden = sampleProject("Garden, north side", 4);
+    Project garden = sampleProject("Garden,\u00a0north\u2028side", 4);
     garden.rows[0].note = notes;
     garden.rows[3].flag = 1;
     const QByteArray file = fileWith({{0, sampleProject("House")}, {6, garden}});

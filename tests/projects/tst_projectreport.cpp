@@ -42,6 +42,7 @@ private slots:
     void printsOneProject();
     void printsTenActionBlocksForAnyProject();
     void movesALongLineDateToTheNextLine();
+    void wrapsLongTextsAtTheMargin();
     void printsAllUsedProjectsWithPageBreaks();
 };
 
@@ -90,6 +91,33 @@ void tst_ProjectReport::movesALongLineDateToTheNextLine() {
     QCOMPARE(lines[6], blanks(5) + "ACTION:  " + project.rows[1].text);
     QCOMPARE(lines[7], blanks(64) + "01-02");
     QCOMPARE(lines[10], blanks(5) + "ACTION:  " + project.rows[2].text + "01-03");
+}
+
+// Long texts go on under their own start, broken at blanks; the dates keep column 65 and nothing
+// passes the margin.
+void tst_ProjectReport::wrapsLongTextsAtTheMargin() {
+    const QString note = test::RecordingPrinter::words(300);
+    Project project;
+    project.rows[0] = {note.left(150).trimmed(), QStringLiteral("06-30"), note + "\nlast line", 0};
+    project.rows[1] = {note.left(200).trimmed(), QStringLiteral("01-02"), note, 0};
+    test::RecordingPrinter printer;
+    ProjectReport::printProject(printer, project, kTitleWidth);
+    const QStringList lines = printer.lines();
+    for (const QString& line : lines)
+        QVERIFY2(line.size() <= test::RecordingPrinter::kLineCharacters, qPrintable(line));
+    const auto wordsAfter = [&](const QString& lead) { return printer.wrappedText(lead); };
+    const QString action = blanks(5) + "ACTION:  ";
+    QCOMPARE(wordsAfter(blanks(5) + "PROJECT:  "), project.rows[0].text.toUpper() + " 06-30");
+    QCOMPARE(wordsAfter(action), project.rows[1].text); // its date on the line below, in column 65
+    QCOMPARE(wordsAfter(blanks(15) + "NOTES: "), note);
+    for (const char* date : {"06-30", "01-02"})
+        QCOMPARE(lines.filter(date).first().indexOf(date), 64);
+    const qsizetype general = lines.indexOf("GENERAL NOTES:");
+    QStringList generalWords;
+    for (const QString& line : lines.mid(general + 1))
+        generalWords << line.split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(generalWords.join(u' '), note + " last line");
+    QCOMPARE(lines.last(), QStringLiteral("last line"));
 }
 
 void tst_ProjectReport::printsAllUsedProjectsWithPageBreaks() {

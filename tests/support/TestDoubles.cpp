@@ -64,6 +64,30 @@ QStringList RecordingPrinter::lines() const {
     return out;
 }
 
+QString RecordingPrinter::words(int length) {
+    QString text;
+    for (int n = 1; text.size() < length; ++n)
+        text += QStringLiteral("w%1 ").arg(n, 3, 10, QLatin1Char('0'));
+    return text.left(length).trimmed();
+}
+
+QString RecordingPrinter::wrappedText(const QString& lead) const {
+    const QStringList all = lines();
+    qsizetype i = 0;
+    while (i < all.size() && !all[i].startsWith(lead))
+        ++i;
+    if (i == all.size())
+        return {};
+    const auto indentedLikeText = [&](const QString& line) {
+        return line.size() > lead.size() && line.left(lead.size()).trimmed().isEmpty() &&
+               !line[lead.size()].isSpace();
+    };
+    QStringList words = all[i].mid(lead.size()).split(u' ', Qt::SkipEmptyParts);
+    while (++i < all.size() && indentedLikeText(all[i]))
+        words << all[i].split(u' ', Qt::SkipEmptyParts);
+    return words.join(u' ');
+}
+
 void RecordingPrinter::print(const QString& text) {
     log << QStringLiteral("print ") + text;
     Piece piece{page_, line_, x_, text, fontName_, fontSize_, bold_, underline_};

@@ -74,8 +74,14 @@ public:
     bool failEndDoc = false;
 
     // The text of every printed line of the document, in order, pieces joined by their columns
-    // (x / 100 blanks before each piece).
+    // (x / 100 blanks before each piece). A line of the page holds 120 characters.
     QStringList lines() const;
+    static constexpr int kLineCharacters = 120;
+    // Numbered words ("w001 w002 ...") that make a text of the given length, to be printed wrapped.
+    static QString words(int length);
+    // The words printed after the first line that begins with lead and on the lines below it that
+    // are indented like its text, joined by one blank: a wrapped text as it was given.
+    QString wrappedText(const QString& lead) const;
 
     void print(const QString& text) override;
     void newLine() override;
