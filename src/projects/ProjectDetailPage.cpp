@@ -219,7 +219,7 @@ ProjectDetailPage::ProjectDetailPage(QWidget* parent, ProjectBook& book) : Pictu
 }
 
 void ProjectDetailPage::nameBoxesAndMenus() {
-    AccessibleNames::label(findChild<QLabel*>(QStringLiteral("NameHeading")), ITEM[0]);
+    AccessibleNames::label(findChild<QLabel*>(QStringLiteral("NameHeading")), ITEM0);
     AccessibleNames::label(findChild<QLabel*>(QStringLiteral("EndDateHeading")), DOBY[0]);
     AccessibleNames::label(Label7, NOTES0);
     AccessibleNames::name(whencebut[0], QStringLiteral("Go to the first project of this name"));
