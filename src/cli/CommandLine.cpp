@@ -97,7 +97,28 @@ CommandLine CommandLine::parse(const QStringList& givenArguments) {
         QStringLiteral("export-vcf"),
         QStringLiteral("Write every contact to FILE as vCard 4.0 (- for standard output)."),
         QStringLiteral("FILE"));
-    parser.addOptions({help, version, dataDir, userData, agenda, search, ics, vcf});
+    const QCommandLineOption importIcs(
+        QStringLiteral("import-ics"),
+        QStringLiteral("Put the events of the iCalendar FILE (- for standard input) into the calendar."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption importVcf(QStringLiteral("import-vcf"),
+                                       QStringLiteral("Add the cards of the vCard FILE to the contacts."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption exportVdir(
+        QStringLiteral("export-vdir"),
+        QStringLiteral(
+            "Keep the folder DIR to the appointments, one iCalendar file per event (for vdirsyncer)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption exportVcardDir(
+        QStringLiteral("export-vcard-dir"),
+        QStringLiteral("Keep the folder DIR to the contacts, one vCard file per contact (for vdirsyncer)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption importVdir(
+        QStringLiteral("import-vdir"),
+        QStringLiteral("Put the events of the folder DIR that came from elsewhere into the calendar."),
+        QStringLiteral("DIR"));
+    parser.addOptions({help, version, dataDir, userData, agenda, search, ics, vcf, importIcs, importVcf,
+                       exportVdir, exportVcardDir, importVdir});
     parser.addPositionalArgument(QStringLiteral("DATE | WORDS"),
                                  QStringLiteral("The day of --agenda, or the words of --search."),
                                  QStringLiteral("[DATE | WORDS...]"));
@@ -137,14 +158,35 @@ CommandLine CommandLine::parse(const QStringList& givenArguments) {
         line.userData = true;
     }
 
+    const std::initializer_list<const QCommandLineOption*> commandOptions = {
+        &agenda, &search, &ics, &vcf, &importIcs, &importVcf, &exportVdir, &exportVcardDir, &importVdir};
     int commands = 0;
-    for (const QCommandLineOption* option : {&agenda, &search, &ics, &vcf})
+    QStringList commandNames;
+    for (const QCommandLineOption* option : commandOptions) {
         commands += parser.isSet(*option) ? 1 : 0;
+        commandNames << QStringLiteral("--") + option->names().first();
+    }
     if (commands > 1) {
-        line.error =
-            QStringLiteral("Only one of --agenda, --search, --export-ics and --export-vcf can be given.");
+        line.error = QStringLiteral("Only one of %1 and %2 can be given.")
+                         .arg(commandNames.mid(0, commandNames.size() - 1).join(QStringLiteral(", ")),
+                              commandNames.last());
         return line;
     }
+    // A command with one file or folder: the option and where its value goes.
+    const struct {
+        const QCommandLineOption& option;
+        Command command;
+        QString CommandLine::*value;
+        const char* what;
+    } valued[] = {
+        {ics, Command::ExportIcs, &CommandLine::exportFile, "a file name"},
+        {vcf, Command::ExportVcf, &CommandLine::exportFile, "a file name"},
+        {importIcs, Command::ImportIcs, &CommandLine::importFile, "a file name"},
+        {importVcf, Command::ImportVcf, &CommandLine::importFile, "a file name"},
+        {exportVdir, Command::ExportVdir, &CommandLine::folder, "a directory"},
+        {exportVcardDir, Command::ExportVcardDir, &CommandLine::folder, "a directory"},
+        {importVdir, Command::ImportVdir, &CommandLine::folder, "a directory"},
+    };
     const QStringList rest = parser.positionalArguments();
     if (parser.isSet(agenda)) {
         line.command = Command::Agenda;
@@ -163,17 +205,22 @@ CommandLine CommandLine::parse(const QStringList& givenArguments) {
     } else if (!rest.isEmpty()) {
         line.error = QStringLiteral("Unexpected argument '%1'.").arg(rest.first());
         return line;
-    } else if (parser.isSet(ics) || parser.isSet(vcf)) {
-        const QCommandLineOption& option = parser.isSet(ics) ? ics : vcf;
-        line.command = parser.isSet(ics) ? Command::ExportIcs : Command::ExportVcf;
-        if (parser.values(option).size() > 1) {
-            line.error = QStringLiteral("--%1 is given more than once.").arg(option.names().first());
-            return line;
-        }
-        line.exportFile = parser.value(option);
-        if (line.exportFile.isEmpty()) {
-            line.error = QStringLiteral("--%1 needs a file name.").arg(option.names().first());
-            return line;
+    } else {
+        for (const auto& given : valued) {
+            if (!parser.isSet(given.option))
+                continue;
+            line.command = given.command;
+            if (parser.values(given.option).size() > 1) {
+                line.error =
+                    QStringLiteral("--%1 is given more than once.").arg(given.option.names().first());
+                return line;
+            }
+            line.*given.value = parser.value(given.option);
+            if ((line.*given.value).isEmpty()) {
+                line.error = QStringLiteral("--%1 needs %2.")
+                                 .arg(given.option.names().first(), QLatin1String(given.what));
+                return line;
+            }
         }
     }
     return line;

@@ -8,7 +8,20 @@ namespace quillo {
 // What the program was asked to do on its command line. Without arguments it opens its windows
 // in the working directory, as it always has.
 struct CommandLine {
-    enum class Command { OpenWindows, Help, Version, Agenda, Search, ExportIcs, ExportVcf };
+    enum class Command {
+        OpenWindows,
+        Help,
+        Version,
+        Agenda,
+        Search,
+        ExportIcs,
+        ExportVcf,
+        ImportIcs,
+        ImportVcf,
+        ExportVdir,
+        ExportVcardDir,
+        ImportVdir,
+    };
 
     Command command = Command::OpenWindows;
     QString dataDir;       // where the data files are; empty for the working directory
@@ -16,6 +29,8 @@ struct CommandLine {
     QString agendaDate;    // as typed (YYYY-MM-DD); empty for today
     QStringList words;     // of a search
     QString exportFile;    // "-" for standard output
+    QString importFile;    // "-" for standard input
+    QString folder;        // the vdir of --export-vdir, --export-vcard-dir and --import-vdir
     QString error;         // one line, when the arguments could not be understood
     QString helpText;
     QString versionText;

@@ -25,7 +25,9 @@ public:
     // runs in it and leaves the working directory as it found it; a data folder named with
     // --data-dir must exist (only the windows create one). A failure to write out is a failure of
     // the command.
-    static int run(const CommandLine& line, const QDateTime& now, QIODevice& out, QIODevice& err);
+    // in: what "-" reads for an import; the process's standard input when none is given.
+    static int run(const CommandLine& line, const QDateTime& now, QIODevice& out, QIODevice& err,
+                   QIODevice* in = nullptr);
     // Makes dir the working directory.
     static FileResult enterDataDir(const QString& dir, DataDir creating);
     // "quillo: why" and a line end on err.

@@ -50,11 +50,10 @@ icaltimetype localTime(const QDate& date, int minutes) {
     return t; // no zone: floating, the wall-clock time wherever the calendar is
 }
 
-Component event(int day, int slot, const QString& text, const icaltimetype& stamp) {
+Component event(int day, int slot, const QString& text, const QString& uid, const icaltimetype& stamp) {
     Component ev(icalcomponent_new_vevent());
     const QDate date = DayNumber::toDate(day);
-    icalcomponent_add_property(ev.get(),
-                               icalproperty_new_uid(IcsExport::uid(day, slot).toUtf8().constData()));
+    icalcomponent_add_property(ev.get(), icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(ev.get(), icalproperty_new_dtstamp(stamp));
     if (slot < kScheduleSlots) {
         const int start = 7 * 60 + 30 * slot;
@@ -70,29 +69,7 @@ Component event(int day, int slot, const QString& text, const icaltimetype& stam
     return ev;
 }
 
-} // namespace
-
-QString IcsExport::uid(int day, int slot) {
-    return QStringLiteral("%1-%2@quillo-planner").arg(day).arg(slot);
-}
-
-IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& out, const QDateTime& stamp) {
-    Result result;
-    // The calendar's frame comes from the library too; the events go one by one between its
-    // lines, so a store of a million lines never has to be one tree in memory.
-    Component calendar(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    QByteArray frame;
-    appendIcalText(frame, calendar.get());
-    const QByteArray end = QByteArrayLiteral("END:VCALENDAR\r\n");
-    if (!frame.endsWith(end)) {
-        result.status = FileResult::failure(QStringLiteral("libical wrote an unexpected calendar frame"));
-        return result;
-    }
-    frame.chop(end.size());
-
+icaltimetype utcStamp(const QDateTime& stamp) {
     const QDateTime utc = stamp.toUTC();
     icaltimetype dtstamp = icaltime_null_time();
     dtstamp.year = utc.date().year();
@@ -102,6 +79,48 @@ IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& 
     dtstamp.minute = utc.time().minute();
     dtstamp.second = utc.time().second();
     dtstamp.zone = icaltimezone_get_utc_timezone();
+    return dtstamp;
+}
+
+Component calendarFrame() {
+    Component calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(IcsExport::kProductId));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    return calendar;
+}
+
+} // namespace
+
+QByteArray IcsExport::calendarOf(int day, int slot, const QString& text, const QString& uid,
+                                 const QDateTime& stamp) {
+    Component calendar = calendarFrame();
+    icalcomponent_add_component(calendar.get(), event(day, slot, text, uid, utcStamp(stamp)).release());
+    QByteArray out;
+    appendIcalText(out, calendar.get());
+    return out;
+}
+
+QString IcsExport::uid(int day, int slot) {
+    return QStringLiteral("%1-%2@quillo-planner").arg(day).arg(slot);
+}
+
+IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& out, const QDateTime& stamp,
+                                   const UidOf& uidOf) {
+    Result result;
+    // The calendar's frame comes from the library too; the events go one by one between its
+    // lines, so a store of a million lines never has to be one tree in memory.
+    Component calendar = calendarFrame();
+    QByteArray frame;
+    appendIcalText(frame, calendar.get());
+    const QByteArray end = QByteArrayLiteral("END:VCALENDAR\r\n");
+    if (!frame.endsWith(end)) {
+        result.status = FileResult::failure(QStringLiteral("libical wrote an unexpected calendar frame"));
+        return result;
+    }
+    frame.chop(end.size());
+
+    const icaltimetype dtstamp = utcStamp(stamp);
 
     QByteArray chunk = frame;
     const auto flush = [&] {
@@ -116,7 +135,10 @@ IcsExport::Result IcsExport::write(const AppointmentSnapshot& store, QIODevice& 
             ++result.skipped;
             continue;
         }
-        const Component ev = event(store.day(i), store.slot(i), store.text(i), dtstamp);
+        const QString text = store.text(i);
+        const QString uid =
+            uidOf ? uidOf(store.day(i), store.slot(i), text) : IcsExport::uid(store.day(i), store.slot(i));
+        const Component ev = event(store.day(i), store.slot(i), text, uid, dtstamp);
         appendIcalText(chunk, ev.get());
         ++result.events;
         if (chunk.size() >= kWriteChunk) {

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 class QIODevice;
 
 namespace quillo {
@@ -28,8 +30,14 @@ public:
         qint64 events = 0;
         qint64 skipped = 0; // on days outside the calendar's years
     };
+    // The UID an event is written under; without one, uid(day, slot).
+    using UidOf = std::function<QString(int day, int slot, const QString& text)>;
     // stamp: the DTSTAMP of every event (when the export was made).
-    static Result write(const AppointmentSnapshot& store, QIODevice& out, const QDateTime& stamp);
+    static Result write(const AppointmentSnapshot& store, QIODevice& out, const QDateTime& stamp,
+                        const UidOf& uidOf = {});
+    // One event as a calendar of its own, as a vdir holds it.
+    static QByteArray calendarOf(int day, int slot, const QString& text, const QString& uid,
+                                 const QDateTime& stamp);
     static QString uid(int day, int slot);
 };
 

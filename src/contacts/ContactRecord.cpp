@@ -119,4 +119,8 @@ QString ContactRecord::withoutTrailingSpaces(const QString& text) {
     return text.left(end);
 }
 
+bool ContactRecord::hasName(const QString& firstName, const QString& lastName) {
+    return !firstName.trimmed().isEmpty() || !lastName.trimmed().isEmpty();
+}
+
 } // namespace quillo

@@ -79,6 +79,9 @@ struct ContactRecord {
 
     // A text without the spaces at its end (other blanks stay).
     static QString withoutTrailingSpaces(const QString& text);
+    // Whether a contact of these names may be added: the tracker's Add, and every import, refuse
+    // one without first and last name.
+    static bool hasName(const QString& firstName, const QString& lastName);
 
     bool operator==(const ContactRecord&) const = default;
 };

@@ -246,7 +246,7 @@ bool ContactTrackerWindow::reportWrite(const QString& what, const ContactFile::W
 
 void ContactTrackerWindow::AddButton_Click() {
     ContactFieldBox* first = fieldBox(ContactField::FirstName);
-    if (first->text().trimmed().isEmpty() && fieldBox(ContactField::LastName)->text().trimmed().isEmpty()) {
+    if (!ContactRecord::hasName(first->text(), fieldBox(ContactField::LastName)->text())) {
         first->setFocus(Qt::OtherFocusReason);
         return;
     }
