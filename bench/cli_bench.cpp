@@ -1,6 +1,7 @@
 // The command line as a user meets it: `quillo --agenda` as a whole process on a journal of a
 // million lines (the cache warm after the first run), the iCalendar export of that journal, with
-// the exporting process's peak memory, and `quillo --search` beside `grep -i` on the same journal.
+// the exporting process's peak memory, `quillo --search` beside `grep -i` on the same journal, and
+// the iCalendar import of 100,000 events beside the export that wrote them.
 
 #include "JournalFixture.h"
 
@@ -147,8 +148,50 @@ void BM_ExportIcsProcess(benchmark::State& state) {
     state.counters["ics_MB"] = double(QFileInfo(out).size()) / 1e6;
 }
 
+// The import of an export of events events into an empty data folder, timed in turns with the
+// export itself so that a busy machine slows both alike; x_export is the import's cost in exports.
+void BM_ImportIcsProcess(benchmark::State& state) {
+    const int events = int(state.range(0));
+    QTemporaryDir from, into;
+    {
+        QFile journal(from.filePath(QStringLiteral("apcal.dat")));
+        if (!journal.open(QIODevice::WriteOnly))
+            qFatal("cannot write the journal");
+        QByteArray lines;
+        for (int i = 0; i < events; ++i)
+            lines += QByteArray::number(40000 + i / 30) + ',' + QByteArray::number(i % 30) + ",\"Meeting " +
+                     QByteArray::number(i) + " with the team\"\r\n";
+        journal.write(lines);
+    }
+    const QString ics = from.filePath(QStringLiteral("out.ics"));
+    const QStringList exporting = {QStringLiteral("--data-dir"), from.path(), QStringLiteral("--export-ics"),
+                                   ics};
+    const QStringList importing = {QStringLiteral("--data-dir"), into.path(), QStringLiteral("--import-ics"),
+                                   ics};
+    runQuillo(exporting); // warms the cache
+    std::vector<double> ratios, exports;
+    long peak = 0;
+    for (auto _ : state) {
+        Finished exported, imported;
+        const double exportSeconds = secondsOf([&] { exported = runQuillo(exporting); });
+        QFile::remove(into.filePath(QStringLiteral("apcal.dat")));
+        QFile::remove(into.filePath(QStringLiteral("sync.dat")));
+        const double importSeconds = secondsOf([&] { imported = runQuillo(importing); });
+        if (exported.status != 0 || imported.status != 0)
+            state.SkipWithError("quillo --export-ics or --import-ics failed");
+        peak = std::max(peak, imported.peakKilobytes);
+        state.SetIterationTime(importSeconds);
+        ratios.push_back(importSeconds / exportSeconds);
+        exports.push_back(exportSeconds * 1e3);
+    }
+    state.counters["x_export"] = median(ratios);
+    state.counters["export_ms"] = median(exports);
+    state.counters["peak_rss_MB"] = double(peak) / 1024.0;
+}
+
 } // namespace
 
+BENCHMARK(BM_ImportIcsProcess)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_AgendaProcess)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportIcsProcess)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

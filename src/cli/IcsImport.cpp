@@ -170,25 +170,6 @@ bool recurs(icalcomponent* event) {
            icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr;
 }
 
-void collectEvents(icalcomponent* root, std::vector<icalcomponent*>& events) {
-    if (icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT) {
-        events.push_back(root);
-        return;
-    }
-    for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c != nullptr;
-         c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT))
-        collectEvents(c, events);
-}
-
-bool holdsCalendar(icalcomponent* root) {
-    if (root == nullptr)
-        return false;
-    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT)
-        return true;
-    return icalcomponent_isa(root) == ICAL_XROOT_COMPONENT &&
-           icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT) != nullptr;
-}
-
 QString describe(const QString& summary, const QString& uid) {
     QString what = summary.isEmpty() ? QStringLiteral("an event without a summary")
                                      : QStringLiteral("the event '%1'").arg(summary);
@@ -208,9 +189,113 @@ QString dateAndTime(const IcsImport::Occurrence& o) {
     return when + QLatin1Char(' ') + o.summary;
 }
 
+// The places of one event, added to result.
+void readEvent(icalcomponent* event, const QHash<QString, std::vector<icaltimetype>>& overridden,
+               const QTimeZone& zone, IcsImport::Events& result) {
+    using Occurrence = IcsImport::Occurrence;
+    constexpr int kMaxDaysOfEvent = IcsImport::kMaxDaysOfEvent;
+    constexpr int kMaxOccurrences = IcsImport::kMaxOccurrences;
+    const QString uid = QuotedFieldWriter::sanitize(textOf(icalcomponent_get_uid(event)));
+    const QString summary = IcsImport::slotText(textOf(icalcomponent_get_summary(event)));
+    icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    const icaltimetype start =
+        startProperty != nullptr ? icalcomponent_get_dtstart(event) : icaltime_null_time();
+    if (!readable(start)) {
+        result.broken
+            << QStringLiteral("%1 has no start that can be read: skipped").arg(describe(summary, uid));
+        return;
+    }
+    int days = 1;
+    if (start.is_date) {
+        const icaltimetype end = icalcomponent_get_dtend(event);
+        if (readable(end) && end.is_date)
+            days = std::clamp(
+                int(QDate(start.year, start.month, start.day).daysTo(QDate(end.year, end.month, end.day))), 1,
+                kMaxDaysOfEvent);
+    }
+    Occurrence base;
+    base.uid = uid;
+    base.summary = summary;
+    if (!IcsImport::ownSlot(uid, base.ownDay, base.ownSlot))
+        base.ownDay = base.ownSlot = -1;
+
+    const icaltimetype id = icalcomponent_get_recurrenceid(event);
+    const bool series = recurs(event) && !readable(id);
+    const std::vector<icaltimetype> starts =
+        series ? instances(event, start, overridden.value(textOf(icalcomponent_get_uid(event))))
+               : std::vector<icaltimetype>{start};
+    // Every day of every occurrence counts against the series' most, so that no event of a few
+    // lines can ask for more than the recurring dialog would write.
+    int placings = 0;
+    for (const icaltimetype& t : starts) {
+        const auto [date, minutes] = local(t, zone);
+        for (int d = 0; d < days && placings < kMaxOccurrences; ++d, ++placings) {
+            Occurrence o = base;
+            o.date = date.addDays(d);
+            o.minutes = minutes;
+            if (series)
+                o.occurrence = icalString(t);
+            else if (readable(id))
+                o.occurrence = icalString(id);
+            if (d > 0)
+                o.occurrence += QStringLiteral("/%1").arg(d);
+            result.occurrences.push_back(std::move(o));
+        }
+    }
+}
+
+// Where the text's calendars, time zones and events are, by their BEGIN and END lines, so that
+// each event is parsed on its own and freed before the next: a file of a hundred thousand events
+// never becomes one tree in memory.
+struct Blocks {
+    bool calendar = false;
+    std::vector<QByteArrayView> timezones;
+    std::vector<QByteArrayView> events;
+};
+
+Blocks blocksOf(QByteArrayView text) {
+    Blocks blocks;
+    qsizetype open = -1; // where the block being read began
+    bool inZone = false;
+    qsizetype start = 0;
+    const auto is = [](QByteArrayView line, const char* name) {
+        return line.size() == qsizetype(qstrlen(name)) && qstrnicmp(line.data(), name, line.size()) == 0;
+    };
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        QByteArrayView line = text.sliced(start, (end < 0 ? text.size() : end) - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (open < 0) {
+            if (is(line, "BEGIN:VCALENDAR")) {
+                blocks.calendar = true;
+            } else if (is(line, "BEGIN:VEVENT") || is(line, "BEGIN:VTIMEZONE")) {
+                open = start;
+                inZone = is(line, "BEGIN:VTIMEZONE");
+            }
+        } else if (is(line, inZone ? "END:VTIMEZONE" : "END:VEVENT")) {
+            (inZone ? blocks.timezones : blocks.events).push_back(text.sliced(open, next - open));
+            open = -1;
+        }
+        start = next;
+    }
+    return blocks;
+}
+
+Component parsed(QByteArrayView block, QByteArray& buffer) {
+    buffer.resize(0); // the parser wants a C string
+    buffer.append(block);
+    Component c(icalparser_parse_string(buffer.constData()));
+    icalerror_clear_errno();
+    return c;
+}
+
 } // namespace
 
 bool IcsImport::ownSlot(const QString& uid, int& day, int& slot) {
+    if (!uid.endsWith(QLatin1String("@quillo-planner")))
+        return false;
     static const QRegularExpression form(QStringLiteral("^(\\d{1,7})-(\\d{1,2})@quillo-planner$"));
     const QRegularExpressionMatch match = form.match(uid);
     if (!match.hasMatch())
@@ -222,6 +307,11 @@ bool IcsImport::ownSlot(const QString& uid, int& day, int& slot) {
 }
 
 QString IcsImport::slotText(const QString& text) {
+    // Most summaries are plain printable ASCII of a sane length and stay as they are.
+    if (text.size() < 4096 && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"';
+        }))
+        return text;
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text) {
@@ -246,68 +336,39 @@ QString IcsImport::slotText(const QString& text) {
 IcsImport::Events IcsImport::read(QByteArrayView text, const QTimeZone& zone) {
     Events result;
     icalerror_set_errors_are_fatal(0);
-    const QByteArray terminated = text.toByteArray(); // the parser wants a C string
-    Component root(icalparser_parse_string(terminated.constData()));
-    icalerror_clear_errno();
-    if (!holdsCalendar(root.get()))
+    const Blocks blocks = blocksOf(text);
+    if (!blocks.calendar)
         return result;
     result.calendar = true;
-    std::vector<icalcomponent*> events;
-    collectEvents(root.get(), events);
-
+    // The file's time zones, where its events' TZIDs are looked up.
+    Component frame(icalcomponent_new_vcalendar());
+    QByteArray buffer;
+    for (const QByteArrayView block : blocks.timezones) {
+        Component timezone = parsed(block, buffer);
+        if (timezone && icalcomponent_isa(timezone.get()) == ICAL_VTIMEZONE_COMPONENT)
+            icalcomponent_add_component(frame.get(), timezone.release());
+    }
     // Instances given an event of their own (RECURRENCE-ID) are left out of their series.
     QHash<QString, std::vector<icaltimetype>> overridden;
-    for (icalcomponent* event : events) {
-        const icaltimetype id = icalcomponent_get_recurrenceid(event);
+    for (const QByteArrayView block : blocks.events) {
+        if (!block.contains("RECURRENCE-ID") && !block.contains("recurrence-id"))
+            continue;
+        const Component event = parsed(block, buffer);
+        if (!event)
+            continue;
+        const icaltimetype id = icalcomponent_get_recurrenceid(event.get());
         if (readable(id))
-            overridden[textOf(icalcomponent_get_uid(event))].push_back(id);
+            overridden[textOf(icalcomponent_get_uid(event.get()))].push_back(id);
     }
-
-    for (icalcomponent* event : events) {
-        const QString uid = QuotedFieldWriter::sanitize(textOf(icalcomponent_get_uid(event)));
-        const QString summary = slotText(textOf(icalcomponent_get_summary(event)));
-        icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-        const icaltimetype start =
-            startProperty != nullptr ? icalcomponent_get_dtstart(event) : icaltime_null_time();
-        if (!readable(start)) {
-            result.broken
-                << QStringLiteral("%1 has no start that can be read: skipped").arg(describe(summary, uid));
+    for (const QByteArrayView block : blocks.events) {
+        Component event = parsed(block, buffer);
+        if (!event || icalcomponent_isa(event.get()) != ICAL_VEVENT_COMPONENT) {
+            result.broken << QStringLiteral("an event that cannot be read: skipped");
             continue;
         }
-        int days = 1;
-        if (start.is_date) {
-            const icaltimetype end = icalcomponent_get_dtend(event);
-            if (readable(end) && end.is_date)
-                days = std::clamp(int(QDate(start.year, start.month, start.day)
-                                          .daysTo(QDate(end.year, end.month, end.day))),
-                                  1, kMaxDaysOfEvent);
-        }
-        Occurrence base;
-        base.uid = uid;
-        base.summary = summary;
-        if (!ownSlot(uid, base.ownDay, base.ownSlot))
-            base.ownDay = base.ownSlot = -1;
-
-        const icaltimetype id = icalcomponent_get_recurrenceid(event);
-        const bool series = recurs(event) && !readable(id);
-        const std::vector<icaltimetype> starts =
-            series ? instances(event, start, overridden.value(textOf(icalcomponent_get_uid(event))))
-                   : std::vector<icaltimetype>{start};
-        for (const icaltimetype& t : starts) {
-            const auto [date, minutes] = local(t, zone);
-            for (int d = 0; d < days; ++d) {
-                Occurrence o = base;
-                o.date = date.addDays(d);
-                o.minutes = minutes;
-                if (series)
-                    o.occurrence = icalString(t);
-                else if (readable(id))
-                    o.occurrence = icalString(id);
-                if (d > 0)
-                    o.occurrence += QStringLiteral("/%1").arg(d);
-                result.occurrences.push_back(std::move(o));
-            }
-        }
+        icalcomponent_add_component(frame.get(), event.get());
+        readEvent(event.get(), overridden, zone, result);
+        icalcomponent_remove_component(frame.get(), event.get());
     }
     return result;
 }
@@ -363,16 +424,18 @@ IcsImport::Report IcsImport::place(const std::vector<Occurrence>& occurrences, S
             continue;
         }
         const QString summary = o.summary.isEmpty() ? QStringLiteral("(no summary)") : o.summary;
-        const QString timed = o.minutes < 0
-                                  ? summary
-                                  : ClockRules::caption(QTime(o.minutes / 60, o.minutes % 60)).trimmed() +
-                                        QLatin1Char(' ') + summary;
+        // A reminder of a timed event is led by its time.
+        const auto timed = [&] {
+            return o.minutes < 0 ? summary
+                                 : ClockRules::caption(QTime(o.minutes / 60, o.minutes % 60)).trimmed() +
+                                       QLatin1Char(' ') + summary;
+        };
         int outcome = -1;
         if (o.ownDay >= 0) {
             // The planner's own event goes back where it came from; the text it carried is the slot's.
             outcome = tryPlace(o, o.ownDay, o.ownSlot, summary);
             if (outcome < 0)
-                outcome = toReminder(o, o.ownDay, o.ownSlot < kScheduleSlots ? timed : summary);
+                outcome = toReminder(o, o.ownDay, o.ownSlot < kScheduleSlots ? timed() : summary);
         } else if (o.date.year() < IcsExport::kFirstYear || o.date.year() > IcsExport::kLastYear) {
             outcome = -1;
         } else {
@@ -380,7 +443,7 @@ IcsImport::Report IcsImport::place(const std::vector<Occurrence>& occurrences, S
             if (o.minutes >= kFirstSlotMinutes && o.minutes <= kLastSlotMinutes)
                 outcome = tryPlace(o, day, (o.minutes - kFirstSlotMinutes) / 30, summary);
             if (outcome < 0)
-                outcome = toReminder(o, day, timed);
+                outcome = toReminder(o, day, timed());
         }
         if (outcome == 1)
             ++report.placed;

@@ -23,7 +23,8 @@ class SyncState;
 // goes into the first free reminder slot of its day, a timed one led by its time as the clock
 // writes it ("6:00 am Summary"). An event whose UID is one of the planner's own goes back into its
 // day and slot. A recurring event is expanded over the years the calendar shows, at most
-// kMaxOccurrences times.
+// kMaxOccurrences times (days of a long all-day event
+// included).
 class IcsImport {
 public:
     static constexpr int kMaxOccurrences = 4801; // the recurring dialog's most

@@ -40,7 +40,21 @@ bool SyncState::contains(const QString& uid, const QString& occurrence) const {
     return byKey_.contains(key(uid, occurrence));
 }
 
+void SyncState::index() const {
+    for (; indexed_ < qsizetype(entries_.size()); ++indexed_) {
+        const Entry& entry = entries_[indexed_];
+        placementsOf_[entry.uid].push_back(indexed_);
+        byDaySlot_.insert(qint64(entry.day) * 64 + entry.slot, indexed_);
+    }
+}
+
+bool SyncState::knowsUid(const QString& uid) const {
+    index();
+    return placementsOf_.contains(uid);
+}
+
 std::vector<SyncState::Entry> SyncState::placementsOf(const QString& uid) const {
+    index();
     std::vector<Entry> found;
     for (const qsizetype i : placementsOf_.value(uid))
         found.push_back(entries_[i]);
@@ -48,6 +62,7 @@ std::vector<SyncState::Entry> SyncState::placementsOf(const QString& uid) const 
 }
 
 QString SyncState::uidHolding(int day, int slot, const QString& text) const {
+    index();
     const auto found = byDaySlot_.constFind(qint64(day) * 64 + slot);
     if (found == byDaySlot_.constEnd() || entries_[*found].text != text)
         return {};
@@ -58,8 +73,6 @@ void SyncState::add(const Entry& entry) {
     const qsizetype index = qsizetype(entries_.size());
     entries_.push_back(entry);
     byKey_.insert(key(entry.uid, entry.occurrence), index);
-    placementsOf_[entry.uid].push_back(index);
-    byDaySlot_.insert(qint64(entry.day) * 64 + entry.slot, index);
 }
 
 FileResult SyncState::appendAdded() {

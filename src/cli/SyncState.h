@@ -30,7 +30,7 @@ public:
     FileResult status;
 
     bool contains(const QString& uid, const QString& occurrence) const;
-    bool knowsUid(const QString& uid) const { return placementsOf_.contains(uid); }
+    bool knowsUid(const QString& uid) const;
     // The entries placed for a UID.
     std::vector<Entry> placementsOf(const QString& uid) const;
     // The UID placed in a day and slot, when the slot still holds the text placed there; empty
@@ -44,10 +44,13 @@ public:
 
 private:
     static QString key(const QString& uid, const QString& occurrence);
+    // The lookups of the exports, made when first asked for: an import needs only byKey_.
+    void index() const;
     std::vector<Entry> entries_;
     QHash<QString, qsizetype> byKey_;
-    QHash<QString, std::vector<qsizetype>> placementsOf_;
-    QHash<qint64, qsizetype> byDaySlot_;
+    mutable qsizetype indexed_ = 0; // entries_ up to here are in the two lookups below
+    mutable QHash<QString, std::vector<qsizetype>> placementsOf_;
+    mutable QHash<qint64, qsizetype> byDaySlot_;
     qsizetype added_ = 0; // entries_ from here on are not in the file yet
 };
 
