@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev g++-aarch64-linux-gnu
     xvfb xauth xdotool x11-utils imagemagick poppler-utils fonts-dejavu-core
     fonts-noto-mono locales
-    libical-dev python3-icalendar python3-vobject
+    libical-dev python3-icalendar python3-vobject python3-radicale vdirsyncer
     cups cups-bsd cups-filters desktop-file-utils appstream dpkg-dev
     debhelper lintian devscripts
     at-spi2-core python3-pyatspi dbus-daemon

@@ -1,6 +1,7 @@
 #include "cli/PlannerFiles.h"
 
 #include "calendar/AppointmentStore.h"
+#include "cli/SyncState.h"
 #include "contacts/ContactFile.h"
 #include "contacts/HistoryFile.h"
 #include "dayplanner/DayPlanFile.h"
@@ -47,7 +48,8 @@ QStringList PlannerFiles::dataNames() {
 }
 
 QStringList PlannerFiles::allNames() {
-    return dataNames() << DiaryFile::kFileName << QString::fromLatin1(AppointmentStore::kRejectedFileName);
+    return dataNames() << DiaryFile::kFileName << QString::fromLatin1(AppointmentStore::kRejectedFileName)
+                       << SyncState::kFileName;
 }
 
 bool PlannerFiles::anyInWorkingDirectory() {
