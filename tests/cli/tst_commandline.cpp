@@ -34,6 +34,14 @@ private slots:
         row("ics without file", {"--export-ics"}, Command::OpenWindows, true);
         row("vcf", {"--export-vcf=a.vcf"}, Command::ExportVcf, false, "a.vcf");
         row("two commands", {"--agenda", "--export-vcf", "a.vcf"}, Command::Agenda, true);
+        row("import ics", {"--import-ics", "in.ics"}, Command::ImportIcs, false, "in.ics");
+        row("import ics from stdin", {"--import-ics", "-"}, Command::ImportIcs, false, "-");
+        row("import vcf", {"--import-vcf=a.vcf"}, Command::ImportVcf, false, "a.vcf");
+        row("import without file", {"--import-vcf", ""}, Command::ImportVcf, true);
+        row("export vdir", {"--export-vdir", "cal"}, Command::ExportVdir, false, "cal");
+        row("export vcard dir", {"--export-vcard-dir", "cards"}, Command::ExportVcardDir, false, "cards");
+        row("import vdir", {"--import-vdir", "cal"}, Command::ImportVdir, false, "cal");
+        row("import and export", {"--import-vdir", "cal", "--export-vdir", "cal"}, Command::ImportVdir, true);
         row("unknown option", {"--bogus"}, Command::OpenWindows, true);
         row("stray argument", {"dentist"}, Command::OpenWindows, true);
         row("data dir", {"--data-dir", "/tmp/x"}, Command::OpenWindows, false, "/tmp/x");
@@ -65,6 +73,15 @@ private slots:
         case Command::ExportIcs:
         case Command::ExportVcf:
             QCOMPARE(line.exportFile, value);
+            break;
+        case Command::ImportIcs:
+        case Command::ImportVcf:
+            QCOMPARE(line.importFile, value);
+            break;
+        case Command::ExportVdir:
+        case Command::ExportVcardDir:
+        case Command::ImportVdir:
+            QCOMPARE(line.folder, value);
             break;
         default:
             QCOMPARE(line.dataDir, value);
