@@ -216,11 +216,11 @@ void readEvent(icalcomponent* event, const QHash<QString, std::vector<icaltimety
     Occurrence base;
     base.uid = uid;
     base.summary = summary;
-    if (!IcsImport::ownSlot(uid, base.ownDay, base.ownSlot))
-        base.ownDay = base.ownSlot = -1;
-
     const icaltimetype id = icalcomponent_get_recurrenceid(event);
     const bool series = recurs(event) && !readable(id);
+    // The planner writes its events one day and slot each; only such an event goes back to its slot.
+    if (series || days > 1 || !IcsImport::ownSlot(uid, base.ownDay, base.ownSlot))
+        base.ownDay = base.ownSlot = -1;
     const std::vector<icaltimetype> starts =
         series ? instances(event, start, overridden.value(textOf(icalcomponent_get_uid(event))))
                : std::vector<icaltimetype>{start};

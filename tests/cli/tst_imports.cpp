@@ -239,20 +239,28 @@ private slots:
     void inputThatIsNoCalendarIsRefused_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("option");
         QTest::newRow("not iCalendar") << QByteArray("Name,Date\nDentist,2026-12-20\n")
-                                       << "quillo: - is not an iCalendar file: nothing imported\n";
+                                       << "quillo: - is not an iCalendar file: nothing imported\n"
+                                       << "--import-ics";
         QTest::newRow("a vCard") << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\nEND:VCARD\r\n")
-                                 << "quillo: - is not an iCalendar file: nothing imported\n";
+                                 << "quillo: - is not an iCalendar file: nothing imported\n"
+                                 << "--import-ics";
         QTest::newRow("only a broken event") << calendar(vevent({"UID:o", "SUMMARY:Nothing"}))
                                              << "quillo: -: the event 'Nothing' (UID o) has no start that "
-                                                "can be read: skipped; nothing imported\n";
+                                                "can be read: skipped; nothing imported\n"
+                                             << "--import-ics";
+        QTest::newRow("a calendar as cards") << calendar(vevent({"UID:p", "DTSTART:20261220T090000"}))
+                                             << "quillo: - is not a vCard file: nothing imported\n"
+                                             << "--import-vcf";
     }
     void inputThatIsNoCalendarIsRefused() {
         QFETCH(QByteArray, input);
         QFETCH(QString, error);
+        QFETCH(QString, option);
         test::TempWorkDir dir;
         dir.write(QStringLiteral("apcal.dat"), test::ApcalDat().line(kDay, 4, "Dentist"));
-        const Ran ran = run({"--data-dir", dir.path(), "--import-ics", "-"}, input);
+        const Ran ran = run({"--data-dir", dir.path(), option, "-"}, input);
         QCOMPARE(ran.status, 2);
         QCOMPARE(ran.err, error);
         QCOMPARE(ran.out, QString());
