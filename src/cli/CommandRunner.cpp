@@ -310,9 +310,8 @@ int exportVdir(const CommandLine& line, const QString& dir, const QDateTime& now
         result = VdirExport::events(dir, store, sync, now);
     } else {
         const ContactFile::Records contacts = ContactFile::readAll();
-        if (!contacts.status) {
-            CommandRunner::complain(err,
-                                    QStringLiteral("cannot read contact.DAT: %1").arg(contacts.status.error));
+        if (contacts.unreadable()) {
+            CommandRunner::complain(err, QStringLiteral("cannot read contact.DAT: %1").arg(contacts.error));
             return CommandRunner::kFailed;
         }
         result = VdirExport::cards(dir, contacts.records);

@@ -14,7 +14,7 @@ QString SyncState::key(const QString& uid, const QString& occurrence) {
 SyncState SyncState::read() {
     SyncState state;
     DataFile::ReadResult file = DataFile::readAll(kFileName);
-    if (file.status == DataFile::ReadStatus::Failed) {
+    if (file.unreadable()) {
         state.status = FileResult::failure(file.error);
         return state;
     }

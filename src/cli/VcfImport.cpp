@@ -192,8 +192,8 @@ VcfImport::Cards VcfImport::read(QByteArrayView text) {
 VcfImport::Report VcfImport::add(const Cards& cards) {
     Report report;
     const ContactFile::Records stored = ContactFile::readAll();
-    if (!stored.status) {
-        report.status = stored.status;
+    if (stored.unreadable()) {
+        report.status = FileResult::failure(stored.error);
         return report;
     }
     QSet<QString> known;
