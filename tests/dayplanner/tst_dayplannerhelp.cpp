@@ -7,13 +7,6 @@
 
 using namespace quillo;
 
-namespace {
-// The help arrays as a module fills them; the window passes the shared globals instead.
-HelpTextArray HelpTitles;
-HelpTextArray HelpTexts;
-qint16 HelpCount = 0;
-} // namespace
-
 class tst_DayPlannerHelp : public QObject {
     Q_OBJECT
 private slots:

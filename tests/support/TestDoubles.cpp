@@ -23,7 +23,7 @@ void noteSurroundings(ScriptedDialogs::Shown& box) {
 
 MsgResult ScriptedDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                       MsgIcon icon, MsgResult defaultButton) {
-    shown.append({false, text, title, buttons, icon, defaultButton, {}});
+    shown.append({false, text, title, buttons, icon, defaultButton, {}, false, {}});
     noteSurroundings(shown.back());
     if (script_.empty() || script_.front().input) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box ") + describe(text, title)), __FILE__,
@@ -36,7 +36,8 @@ MsgResult ScriptedDialogs::messageBox(const QString& text, const QString& title,
 }
 
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    shown.append({true, prompt, title, MsgButtons::OkCancel, MsgIcon::None, MsgResult::Ok, defaultText});
+    shown.append(
+        {true, prompt, title, MsgButtons::OkCancel, MsgIcon::None, MsgResult::Ok, defaultText, false, {}});
     noteSurroundings(shown.back());
     if (script_.empty() || !script_.front().input) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected input box ") + describe(prompt, title)), __FILE__,
