@@ -246,7 +246,9 @@ bool ContactTrackerWindow::reportWrite(const QString& what, const ContactFile::W
 
 void ContactTrackerWindow::AddButton_Click() {
     ContactFieldBox* first = fieldBox(ContactField::FirstName);
-    if (!ContactRecord::hasName(first->text(), fieldBox(ContactField::LastName)->text())) {
+    // Only two empty boxes stop the add; a blank typed into one is a name (an import, unlike the
+    // user, is held to ContactRecord::hasName).
+    if (first->text().isEmpty() && fieldBox(ContactField::LastName)->text().isEmpty()) {
         first->setFocus(Qt::OtherFocusReason);
         return;
     }
