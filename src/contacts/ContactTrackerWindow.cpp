@@ -368,26 +368,26 @@ void ContactTrackerWindow::exitss_Click() {
     }
 }
 
-namespace {
-
-// The shown contact's history; nullopt when it cannot be read (already reported). Damage is
-// reported as well, and the whole entries still come back.
-std::optional<QList<HistoryEntry>> readHistory(const QString& key) {
+std::optional<QList<HistoryEntry>> ContactTrackerWindow::readHistory(const QString& key) {
     HistoryFile::Entries read;
     {
         HourglassGuard hourglass;
         read = HistoryFile::historyOf(key);
     }
-    if (read.damaged()) {
+    if (read.unreadable()) {
         logFileError(QStringLiteral("Reading ") + HistoryFile::kFileName, read.error);
         ShowLoadError();
-    }
-    if (read.unreadable())
         return std::nullopt;
+    }
+    // Lines that are no whole entry belong to no contact; the user hears of them once, not at
+    // every look at a history.
+    if (read.damaged() && !toldOfUnreadHistory_) {
+        toldOfUnreadHistory_ = true;
+        logFileError(QStringLiteral("Reading ") + HistoryFile::kFileName, read.error);
+        dialogs().messageBox(HistoryTexts::leftOutMessage(read.unreadLines), QStringLiteral("QUILLO"));
+    }
     return read.entries;
 }
-
-} // namespace
 
 void ContactTrackerWindow::viewhistory_Click() {
     if (selectedContact() <= 0) {

@@ -424,6 +424,56 @@ private slots:
         QVERIFY(!f_->dir.read(HistoryFile::kFileName).contains("AbcXyz"));
     }
 
+    // A contact without entries still prints its document: bold, an empty line and the empty text.
+    void printsAnEmptyHistory() {
+        f_->dir.write(ContactFile::kFileName, contactFile({contact("Abc", "Xyz")}));
+        f_->dir.write(HistoryFile::kFileName, historyEntry("DefUvw", "letter"));
+        open();
+        select(0);
+        QTest::mouseClick(button("PrintHistory"), Qt::LeftButton);
+        QCOMPARE(f_->platform.printer.documents, 1);
+        QCOMPARE(f_->platform.printer.lines(), QStringList({"", ""}));
+        QCOMPARE(f_->platform.printer.log.first(), QString("bold 1"));
+    }
+
+    // An entry stamped with a date alone is that day at midnight. Lines that are no entry are left
+    // out, the entries around them shown, and the user is told once while the tracker is open.
+    void unreadHistoryIsLeftOutAndToldOnce() {
+        f_->dir.write(ContactFile::kFileName, contactFile({contact("Abc", "Xyz")}));
+        f_->dir.write(HistoryFile::kFileName, "\"AbcXyz\"\r\n#1998-05-05#\r\n\"midnight\"\r\n"
+                                              "\"AbcXyz\"\r\n#1998-02-30 10:00:00#\r\n\"no such day\"\r\n" +
+                                                  historyEntry("AbcXyz", "after"));
+        open();
+        select(0);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        QTest::mouseClick(button("viewhistory"), Qt::LeftButton);
+        QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+        QCOMPARE(f_->platform.dialogs.shown[0].title, QString("QUILLO"));
+        QCOMPARE(f_->platform.dialogs.shown[0].text,
+                 QString("3 lines of history.dat could not be read and were left out."));
+        QCOMPARE(histView()->toPlainText(), QString("\nTue, May/05/98 12:0: AM:  \n\"midnight\""
+                                                    "\nTue, Dec/01/26 10:0: AM:  \n\"after\""));
+        QTest::mouseClick(button("viewhistory"), Qt::LeftButton);
+        QTest::mouseClick(button("PrintHistory"), Qt::LeftButton);
+        QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+        QVERIFY(f_->platform.printer.lines().contains("\"after\""));
+
+        // The next opening tells again.
+        f_.reset();
+        f_ = std::make_unique<Fixture>();
+        f_->dir.write(ContactFile::kFileName, contactFile({contact("Abc", "Xyz")}));
+        f_->dir.write(HistoryFile::kFileName, QByteArray("\"AbcXyz\"\r\n") + historyEntry("AbcXyz", "x"));
+        open();
+        select(0);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        QTest::mouseClick(button("Strategizer"), Qt::LeftButton);
+        QCOMPARE(f_->platform.dialogs.shown.size(), 2);
+        QCOMPARE(f_->platform.dialogs.shown[0].text,
+                 QString("1 line of history.dat could not be read and was left out."));
+        QVERIFY(f_->platform.dialogs.shown[1].text.startsWith("1 entry"));
+    }
+
     // To Clipboard copies the shown contact's address block; the printing panel takes the place of
     // the phones and icons, prints, and gives it back.
     void clipboardAndPrinting() {
