@@ -71,10 +71,13 @@ void CalendarPrintPanel::prtMonh_Click() {
 }
 
 bool CalendarPrintPanel::eventFilter(QObject* watched, QEvent* event) {
-    // daysin_KeyPress: only "/", the digits and ":" are typed; keys without a character still work.
+    // daysin_KeyPress: only "/", the digits and ":" are typed. Keys that type no character (Delete,
+    // Backspace, Tab, the arrows, Ctrl+V) do what they do in every box.
     if (watched == daysin && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && (typed.front().unicode() < 47 || typed.front().unicode() > 58))
+        const char16_t first = typed.isEmpty() ? 0 : typed.front().unicode();
+        const bool character = first >= 32 && first != 127;
+        if (character && (first < 47 || first > 58))
             return true;
     }
     return PictureBox::eventFilter(watched, event);

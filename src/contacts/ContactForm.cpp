@@ -27,14 +27,19 @@ ContactForm ContactForm::fromRecord(const ContactRecord& record) {
     ContactForm form;
     for (int i = 0; i < kContactFieldCount; ++i) {
         if (isText(i))
-            form.boxes[i] = record.stored(static_cast<ContactField>(i));
+            form.boxes[i] = record.trimmed(static_cast<ContactField>(i));
     }
     form.box(ContactField::NextDate) = NextDateText::display(record.nextDate);
+    if (!form.box(ContactField::NextDate).isEmpty())
+        form.shownDate = ShownDate{form.box(ContactField::NextDate), record.nextDate};
     return form;
 }
 
 std::optional<ContactRecord> ContactForm::toRecord(qint32 recNumber) const {
-    const std::optional<int> nextDate = NextDateText::toDayNumber(box(ContactField::NextDate));
+    const QString& dateText = box(ContactField::NextDate);
+    const std::optional<int> nextDate = shownDate && dateText == shownDate->text
+                                            ? std::optional<int>(shownDate->dayNumber)
+                                            : NextDateText::toDayNumber(dateText);
     if (!nextDate)
         return std::nullopt;
     ContactRecord record;

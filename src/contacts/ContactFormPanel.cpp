@@ -129,18 +129,21 @@ void ContactFormPanel::NextDate_LostFocus() {
 void ContactFormPanel::showForm(const ContactForm& form) {
     for (int i = 0; i < kContactFieldCount; ++i)
         fields_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
+    shownDate_ = form.shownDate;
 }
 
 ContactForm ContactFormPanel::typedForm() const {
     ContactForm form;
     for (int i = 0; i < kContactFieldCount; ++i)
         form.boxes[std::size_t(i)] = fields_[std::size_t(i)]->text();
+    form.shownDate = shownDate_;
     return form;
 }
 
 void ContactFormPanel::emptyBoxes() {
     for (ContactFieldBox* box : fields_)
         box->clear();
+    shownDate_.reset();
 }
 
 void ContactFormPanel::focusFirst() {

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +29,7 @@ public:
 
     ContactFieldBox* fieldBox(ContactField field) const { return fields_[std::size_t(field)]; }
     void showForm(const ContactForm& form);
+    // The boxes' texts, with the date they were filled with while they still show a contact.
     ContactForm typedForm() const;
     void emptyBoxes();
     void focusFirst();
@@ -39,6 +41,7 @@ private:
     void NextDate_LostFocus();
 
     std::array<ContactFieldBox*, kContactFieldCount> fields_{}; // the 18 field boxes
+    std::optional<ContactForm::ShownDate> shownDate_;           // the date the boxes were filled with
 };
 
 } // namespace quillo

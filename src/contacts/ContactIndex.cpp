@@ -2,6 +2,8 @@
 
 #include "contacts/ContactFile.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -14,6 +16,16 @@ namespace {
 constexpr char kNameGap[] = "        ";                           // seven and one
 constexpr char kCompanyGap[] = "                               "; // thirty and one
 static_assert(sizeof(kNameGap) == 9 && sizeof(kCompanyGap) == 32);
+// Alphabetical in the user's language, letter case ignored, an accented letter beside its base
+// letter. The C locale has no alphabet of its own and would order by character code; English
+// order stands in for it.
+QCollator indexCollator() {
+    const QLocale locale;
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 } // namespace
 
 QString ContactIndex::line(const ContactRecord& record, Mode mode) {
@@ -25,19 +37,21 @@ QString ContactIndex::line(const ContactRecord& record, Mode mode) {
 }
 
 QList<ContactIndex::Line> ContactIndex::lines(const QList<ContactRecord>& records, Mode mode) {
-    // Each line is folded once, so the sort compares plain texts.
+    // Each line gets its sort key once, so the sort compares keys rather than collating texts.
     struct Sortable {
-        QString folded;
+        QCollatorSortKey key;
         Line line;
     };
+    const QCollator collator = indexCollator();
     std::vector<Sortable> sortable;
     sortable.reserve(std::size_t(records.size()));
     for (const ContactRecord& record : records) {
         QString text = line(record, mode);
-        sortable.push_back({text.toCaseFolded(), {std::move(text), record.recNumber}});
+        QCollatorSortKey key = collator.sortKey(text);
+        sortable.push_back({std::move(key), {std::move(text), record.recNumber}});
     }
-    std::sort(sortable.begin(), sortable.end(),
-              [](const Sortable& a, const Sortable& b) { return a.folded < b.folded; });
+    std::stable_sort(sortable.begin(), sortable.end(),
+                     [](const Sortable& a, const Sortable& b) { return a.key.compare(b.key) < 0; });
     QList<Line> result;
     result.reserve(records.size());
     for (Sortable& s : sortable)

@@ -8,7 +8,8 @@
 
 namespace quillo {
 
-// The tracker's index: one line a contact, by name or by company, sorted ignoring letter case.
+// The tracker's index: one line a contact, by name or by company, in the alphabetical order of the
+// user's language with letter case ignored.
 // A line ends in its record number, which is how a selected line finds its record.
 class ContactIndex {
 public:

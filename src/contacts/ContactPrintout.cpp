@@ -92,8 +92,6 @@ bool ContactPrintout::thisLabel(Printer& printer, const ContactRecord& contact) 
 }
 
 bool ContactPrintout::history(Printer& printer, const QString& viewText) {
-    if (viewText.isEmpty())
-        return true;
     printer.setFontBold(true);
     printer.printLine();
     for (const QString& line : viewText.split(QStringLiteral("\r\n")))

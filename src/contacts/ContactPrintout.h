@@ -24,8 +24,8 @@ public:
     static bool allLabels(Printer& printer, const QList<ContactRecord>& contacts);
     // One contact's label, in bold.
     static bool thisLabel(Printer& printer, const ContactRecord& contact);
-    // The history as the view box shows it, in bold after an empty line. An empty history prints
-    // no document at all.
+    // The history as the view box shows it, in bold after an empty line; a contact without entries
+    // gets the empty line and an empty text.
     static bool history(Printer& printer, const QString& viewText);
 
     // The six lines of a contact's label.

@@ -246,7 +246,9 @@ bool ContactTrackerWindow::reportWrite(const QString& what, const ContactFile::W
 
 void ContactTrackerWindow::AddButton_Click() {
     ContactFieldBox* first = fieldBox(ContactField::FirstName);
-    if (!ContactRecord::hasName(first->text(), fieldBox(ContactField::LastName)->text())) {
+    // Only two empty boxes stop the add; a blank typed into one is a name (an import, unlike the
+    // user, is held to ContactRecord::hasName).
+    if (first->text().isEmpty() && fieldBox(ContactField::LastName)->text().isEmpty()) {
         first->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -366,26 +368,26 @@ void ContactTrackerWindow::exitss_Click() {
     }
 }
 
-namespace {
-
-// The shown contact's history; nullopt when it cannot be read (already reported). Damage is
-// reported as well, and the whole entries still come back.
-std::optional<QList<HistoryEntry>> readHistory(const QString& key) {
+std::optional<QList<HistoryEntry>> ContactTrackerWindow::readHistory(const QString& key) {
     HistoryFile::Entries read;
     {
         HourglassGuard hourglass;
         read = HistoryFile::historyOf(key);
     }
-    if (read.damaged()) {
+    if (read.unreadable()) {
         logFileError(QStringLiteral("Reading ") + HistoryFile::kFileName, read.error);
         ShowLoadError();
-    }
-    if (read.unreadable())
         return std::nullopt;
+    }
+    // Lines that are no whole entry belong to no contact; the user hears of them once, not at
+    // every look at a history.
+    if (read.damaged() && !toldOfUnreadHistory_) {
+        toldOfUnreadHistory_ = true;
+        logFileError(QStringLiteral("Reading ") + HistoryFile::kFileName, read.error);
+        dialogs().messageBox(HistoryTexts::leftOutMessage(read.unreadLines), QStringLiteral("QUILLO"));
+    }
     return read.entries;
 }
-
-} // namespace
 
 void ContactTrackerWindow::viewhistory_Click() {
     if (selectedContact() <= 0) {

@@ -4,11 +4,13 @@
 #include "contacts/ContactFile.h"
 #include "contacts/ContactIndex.h"
 #include "contacts/ContactRecord.h"
+#include "contacts/HistoryEntry.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -73,6 +75,9 @@ private:
     bool reportWrite(const QString& what, const ContactFile::Written& written);
     // The question before a history goes; on Yes the key's entries are removed.
     void askAndClearHistory(const QString& key);
+    // The shown contact's history; nullopt when it cannot be read (already reported). Entries that
+    // could be read come back even when other lines could not.
+    std::optional<QList<HistoryEntry>> readHistory(const QString& key);
 
     PictureBox* Picture3 = nullptr;           // NAME
     PictureBox* Picture4 = nullptr;           // ADDRESS
@@ -93,7 +98,8 @@ private:
     int shownRecord_ = 0; // the contact in the boxes, as last shown from the index
     QString shownFirstName_;
     QString shownLastName_;
-    QString historyKey_; // the contact the add-history panel was opened for
+    QString historyKey_;               // the contact the add-history panel was opened for
+    bool toldOfUnreadHistory_ = false; // the lines history.dat could not give were reported
 };
 
 } // namespace quillo

@@ -40,7 +40,8 @@ ContactTyping::Verdict ContactTyping::keyPress(ContactField field, const QString
         return verdict;
     }
     const int n = limit(field);
-    if (isPrintable(key) && ContactRecord::withoutTrailingSpaces(text).size() >= n) {
+    // Every character the box shows counts, blanks at its end too: the record has room for no more.
+    if (isPrintable(key) && text.size() >= n) {
         verdict.accepted = false;
         verdict.showLimitMessage = true;
         if (text.size() > n)

@@ -19,7 +19,8 @@ const QString HistoryFile::kRejectedFileName = QStringLiteral("history.dat.rejec
 namespace {
 
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
-constexpr qsizetype kStampSize = 21; // #yyyy-MM-dd hh:mm:ss#
+constexpr qsizetype kStampSize = 21;     // #yyyy-MM-dd hh:mm:ss#
+constexpr qsizetype kDateStampSize = 12; // #yyyy-MM-dd#, how the notation writes a midnight
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -62,8 +63,9 @@ struct StampParts {
 
 std::optional<StampParts> stampParts(QByteArrayView line) {
     const QByteArrayView s = withoutBlanks(line);
-    if (s.size() != kStampSize || s[0] != '#' || s[20] != '#' || s[5] != '-' || s[8] != '-' || s[11] != ' ' ||
-        s[14] != ':' || s[17] != ':')
+    const bool dateOnly = s.size() == kDateStampSize;
+    if ((!dateOnly && s.size() != kStampSize) || s[0] != '#' || s.back() != '#' || s[5] != '-' ||
+        s[8] != '-' || (!dateOnly && (s[11] != ' ' || s[14] != ':' || s[17] != ':')))
         return std::nullopt;
     bool digits = true;
     const auto number = [&](qsizetype at, qsizetype count) {
@@ -74,8 +76,9 @@ std::optional<StampParts> stampParts(QByteArrayView line) {
         }
         return value;
     };
-    const StampParts parts{number(1, 4),  number(6, 2),  number(9, 2),
-                           number(12, 2), number(15, 2), number(18, 2)};
+    const auto timePart = [&](qsizetype at) { return dateOnly ? 0 : number(at, 2); };
+    const StampParts parts{number(1, 4), number(6, 2), number(9, 2),
+                           timePart(12), timePart(15), timePart(18)};
     if (!digits || !QDate::isValid(parts.year, parts.month, parts.day) ||
         !QTime::isValid(parts.hour, parts.minute, parts.second))
         return std::nullopt;
@@ -106,9 +109,9 @@ public:
     }
 
     // Calls entry(key, stamp, text) for every whole entry and other(line) for every line outside
-    // one; returns whether any of those lines was damage (a blank line is none).
-    template <typename OnEntry, typename OnOther> bool walk(OnEntry entry, OnOther other) const {
-        bool damaged = false;
+    // one; returns how many of those lines were damage (a blank line is none).
+    template <typename OnEntry, typename OnOther> int walk(OnEntry entry, OnOther other) const {
+        int damaged = 0;
         qsizetype pos = from_;
         while (pos < data_.size()) {
             const Line first = lineAt(pos);
@@ -120,7 +123,7 @@ public:
                 continue;
             }
             if (!withoutBlanks(view(first)).isEmpty())
-                damaged = true;
+                ++damaged;
             other(first);
             pos = first.next;
         }
@@ -233,7 +236,7 @@ HistoryFile::Entries HistoryFile::historyOf(const QString& key) {
         return result;
     const HistoryScan& scan = *file;
     const KeyMatch matches(key);
-    const bool damaged = scan.walk(
+    result.unreadLines = scan.walk(
         [&](const Line& keyLine, const Line& stampLine, const Line& textLine) {
             if (!matches(*quotedContent(scan.view(keyLine))))
                 return;
@@ -242,7 +245,7 @@ HistoryFile::Entries HistoryFile::historyOf(const QString& key) {
                                    TextCodec::decodeLine(*quotedContent(text)), TextCodec::decodeLine(text)});
         },
         [](const Line&) {});
-    noteDamage(result, damaged);
+    noteDamage(result, result.unreadLines > 0);
     return result;
 }
 

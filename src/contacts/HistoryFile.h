@@ -9,8 +9,9 @@
 namespace quillo {
 
 // history.dat: entries of three lines each, oldest first: the contact's key in quotes, the moment
-// the entry was saved as #yyyy-MM-dd hh:mm:ss#, and the text in quotes. An entry belongs to every
-// contact whose names give its key.
+// the entry was saved as #yyyy-MM-dd hh:mm:ss# (or #yyyy-MM-dd# for a midnight, as the notation
+// may write one), and the text in quotes. An entry belongs to every contact whose names give its
+// key.
 //
 // Lines that do not form such an entry (a torn last entry, a line without its quotes, a line too
 // long to be one) are damage: they belong to no contact, are reported, and when the file is
@@ -28,6 +29,7 @@ public:
     // Damaged when the file holds lines that are not whole entries.
     struct Entries : ReadOutcome {
         QList<HistoryEntry> entries; // in file order
+        int unreadLines = 0;         // lines that are no whole entry (blank lines aside)
     };
     // The entries of a key. A missing file holds none.
     static Entries historyOf(const QString& key);

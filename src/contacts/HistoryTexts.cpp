@@ -1,6 +1,7 @@
 #include "contacts/HistoryTexts.h"
 
 #include "common/DateTexts.h"
+#include "contacts/HistoryFile.h"
 
 namespace quillo {
 
@@ -44,6 +45,14 @@ QString HistoryTexts::summary(const QList<HistoryEntry>& entries, const QDate& t
     return QStringLiteral("%1 entries in this contact's history, the first on %2 and the last on %3 (%4).")
         .arg(entries.size())
         .arg(DateTexts::shortDate(first), DateTexts::shortDate(last), ago);
+}
+
+QString HistoryTexts::leftOutMessage(int lines) {
+    if (lines == 1)
+        return QStringLiteral("1 line of %1 could not be read and was left out.").arg(HistoryFile::kFileName);
+    return QStringLiteral("%1 lines of %2 could not be read and were left out.")
+        .arg(lines)
+        .arg(HistoryFile::kFileName);
 }
 
 } // namespace quillo

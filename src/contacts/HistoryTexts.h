@@ -18,6 +18,9 @@ public:
     // A short account of a contact's history: how many entries, the first and the last date, and
     // the days since the last one.
     static QString summary(const QList<HistoryEntry>& entries, const QDate& today);
+    // What the tracker says of lines it could not read: "3 lines of history.dat could not be read
+    // and were left out."
+    static QString leftOutMessage(int lines);
 };
 
 } // namespace quillo

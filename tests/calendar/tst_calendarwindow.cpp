@@ -82,6 +82,8 @@ private slots:
     void accessKeys_data();
     void accessKeys();
     void printsTheShownDaysAfterSavingThem();
+    void daysBoxKeys_data();
+    void daysBoxKeys();
     void purgeWhileAPastDayIsShown();
     void quickNotesOpenOverTheCalendar();
     void picturesForScreenReaders_data();
@@ -407,6 +409,59 @@ void tst_CalendarWindow::printsTheShownDaysAfterSavingThem() {
     QCOMPARE(lines[5], QString(" 1:00 Lunch"));
     QCOMPARE(platform_->printer.documents, 1);
     QCOMPARE(ShownDay, D);
+}
+
+// The days box takes "/", the digits and ":" of what is typed; every key that types no character
+// does what it does in any box.
+void tst_CalendarWindow::daysBoxKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed"); // the key's text, as X11 gives it
+    QTest::addColumn<QString>("text");  // after the key, on "12" with the cursor after the 1
+    QTest::addColumn<int>("cursor");    // -1: the focus has left the box
+    QTest::newRow("digit") << int(Qt::Key_5) << 0 << "5"
+                           << "152" << 2;
+    QTest::newRow("slash") << int(Qt::Key_Slash) << 0 << "/"
+                           << "1/2" << 2;
+    QTest::newRow("letter") << int(Qt::Key_X) << 0 << "x"
+                            << "12" << 1;
+    QTest::newRow("blank") << int(Qt::Key_Space) << 0 << " "
+                           << "12" << 1;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "\b"
+                               << "2" << 0;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "\x7f"
+                            << "1" << 1;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << ""
+                          << "12" << 0;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << ""
+                           << "12" << 2;
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << ""
+                         << "12" << 2;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "\t"
+                         << "12" << -1;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "\t"
+                               << "12" << -1;
+}
+
+void tst_CalendarWindow::daysBoxKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    open();
+    calendar_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calendar_));
+    click("PRINTS");
+    auto* daysin = calendar_->findChild<QLineEdit*>("daysin");
+    QVERIFY(daysin->hasFocus());
+    daysin->setText("12");
+    daysin->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Click, daysin, Qt::Key(key), typed, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(daysin->text(), text);
+    QCOMPARE(daysin->hasFocus(), cursor >= 0);
+    if (cursor >= 0)
+        QCOMPARE(daysin->cursorPosition(), cursor);
 }
 
 void tst_CalendarWindow::purgeWhileAPastDayIsShown() {

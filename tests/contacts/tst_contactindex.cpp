@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <QTest>
 
@@ -23,6 +24,9 @@ class tst_ContactIndex : public QObject {
 private slots:
     void linesOfBothModes();
     void sortedIgnoringCase();
+    void alphabeticalInTheLocale_data();
+    void alphabeticalInTheLocale();
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
     void fillsFromTheFile();
     void numberAtTheEnd_data();
     void numberAtTheEnd();
@@ -50,6 +54,41 @@ void tst_ContactIndex::sortedIgnoringCase() {
         QCOMPARE(ContactIndex::recordNumber(line.text), line.recordNumber);
     }
     QCOMPARE(order, QList<int>({2, 1, 3}));
+}
+
+void tst_ContactIndex::alphabeticalInTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("order"); // the names, each its own last name and company
+    const QStringList withTheirBase = {"Abel",
+                                       QString::fromUtf8("\u00c5berg"),
+                                       "Eddy",
+                                       QString::fromUtf8("\u00c9mile"),
+                                       QString::fromUtf8("\u00e9tienne"),
+                                       "Fritz",
+                                       "zeta"};
+    QTest::newRow("English") << "en_US" << withTheirBase;
+    // Without a language of its own, the index still keeps accents beside their letters.
+    QTest::newRow("C") << "C" << withTheirBase;
+    QTest::newRow("German") << "de_DE" << QStringList{"Oh", QString::fromUtf8("\u00d6l"), "Oslo", "Zoe"};
+    // In Swedish the ring and the dots make letters of their own after Z.
+    QTest::newRow("Swedish") << "sv_SE"
+                             << QStringList{"Abel", "Zeta", QString::fromUtf8("\u00c5berg"),
+                                            QString::fromUtf8("\u00d6l")};
+}
+
+void tst_ContactIndex::alphabeticalInTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, order);
+    QLocale::setDefault(QLocale(locale));
+    QList<ContactRecord> records;
+    for (qsizetype i = order.size() - 1; i >= 0; --i) // in reverse, so the sort has work to do
+        records << numbered(contact("Ann", order[i], order[i]), int(records.size()) + 1);
+    for (const ContactIndex::Mode mode : {ContactIndex::Mode::ByName, ContactIndex::Mode::ByCompany}) {
+        QStringList shown;
+        for (const auto& line : ContactIndex::lines(records, mode))
+            shown << records[line.recordNumber - 1].lastName;
+        QCOMPARE(shown, order);
+    }
 }
 
 void tst_ContactIndex::fillsFromTheFile() {

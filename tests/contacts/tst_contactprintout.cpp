@@ -116,10 +116,12 @@ void tst_ContactPrintout::history() {
     QVERIFY(printer.pieces.front().bold);
     QCOMPARE(printer.documents, 1);
 
-    // No entries: nothing goes to the printer.
-    test::RecordingPrinter idle;
-    QVERIFY(ContactPrintout::history(idle, QString()));
-    QVERIFY(idle.log.isEmpty());
+    // No entries: still a document, of the empty line and the empty text.
+    test::RecordingPrinter none;
+    QVERIFY(ContactPrintout::history(none, QString()));
+    QCOMPARE(none.lines(), QStringList({"", ""}));
+    QCOMPARE(none.log.first(), QString("bold 1"));
+    QCOMPARE(none.documents, 1);
 }
 
 void tst_ContactPrintout::noContactsPrintNoLines() {

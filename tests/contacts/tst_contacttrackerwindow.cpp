@@ -83,14 +83,14 @@ private slots:
         QVERIFY(list()->selectedItems().isEmpty());
 
         list()->setCurrentRow(1);
-        QCOMPARE(box(ContactField::FirstName)->text(), QString("Abc").leftJustified(20));
-        QCOMPARE(box(ContactField::CompanyName)->text(), QString("Qrs").leftJustified(25));
+        QCOMPARE(box(ContactField::FirstName)->text(), QString("Abc"));
+        QCOMPARE(box(ContactField::CompanyName)->text(), QString("Qrs"));
         QCOMPARE(box(ContactField::NextDate)->text(), QString("12/19/93"));
         QCOMPARE(window_->selectedContact(), 1);
         box(ContactField::FirstName)->setText("Edited");
         const QRect line = list()->visualItemRect(list()->item(1));
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, line.center());
-        QCOMPARE(box(ContactField::FirstName)->text(), QString("Abc").leftJustified(20));
+        QCOMPARE(box(ContactField::FirstName)->text(), QString("Abc"));
 
         QTest::mouseClick(button("bycompany"), Qt::LeftButton);
         QCOMPARE(button("bycompany")->text(), QString("List by Na&me"));
@@ -125,6 +125,85 @@ private slots:
         QVERIFY(box(ContactField::CompanyName)->text().isEmpty());
         QCOMPARE(list()->count(), 1);
         QVERIFY(box(ContactField::FirstName)->hasFocus());
+    }
+
+    // Only two empty name boxes stop the add; a blank is a name.
+    void addNeedsAName_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("both empty") << ""
+                                    << "" << false;
+        QTest::newRow("a first name of one blank") << " "
+                                                   << "" << true;
+        QTest::newRow("a last name of one blank") << ""
+                                                  << " " << true;
+        QTest::newRow("a last name") << ""
+                                     << "Xyz" << true;
+    }
+    void addNeedsAName() {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, added);
+        open();
+        QTest::keyClicks(box(ContactField::FirstName), first);
+        QTest::keyClicks(box(ContactField::LastName), last);
+        QTest::keyClicks(box(ContactField::CompanyName), "Acme");
+        QTest::mouseClick(button("AddButton"), Qt::LeftButton);
+        QCOMPARE(records(f_->dir.read(ContactFile::kFileName)).size(), added ? 1 : 0);
+        QCOMPARE(list()->count(), added ? 1 : 0);
+        QCOMPARE(box(ContactField::CompanyName)->text().isEmpty(), added);
+        QVERIFY(box(ContactField::FirstName)->hasFocus());
+    }
+
+    // A shown contact's boxes hold its texts without their padding: typing at the end of one goes
+    // on where the text ends, the limit counts what shows, and Update pads the field again.
+    void typingAtTheEndOfAShownField() {
+        ContactRecord full = contact("Abc", "Xyz");
+        full.cityName = QString(18, 'c');
+        f_->dir.write(ContactFile::kFileName, contactFile({full}));
+        open();
+        select(0);
+        QLineEdit* first = box(ContactField::FirstName);
+        QCOMPARE(first->text(), QString("Abc"));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_End);
+        QTest::keyClicks(first, " Jr");
+        QCOMPARE(first->text(), QString("Abc Jr"));
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        QTest::keyClick(box(ContactField::CityName), Qt::Key_End);
+        QTest::keyClicks(box(ContactField::CityName), "x");
+        QCOMPARE(box(ContactField::CityName)->text(), QString(18, 'c'));
+        QTest::mouseClick(button("savea"), Qt::LeftButton);
+        const QByteArray bytes = f_->dir.read(ContactFile::kFileName);
+        QCOMPARE(bytes.mid(ContactRecord::offset(ContactField::FirstName), 20),
+                 QByteArray("Abc Jr").leftJustified(20));
+        QCOMPARE(records(bytes)[0].trimmed(ContactField::LastName), QString("Xyz"));
+    }
+
+    // A date the boxes were filled with keeps its day on Update, whatever its century; a date
+    // typed over is read by the two-digit rule.
+    void untouchedNextDateKeepsItsDay_data() {
+        QTest::addColumn<QString>("typed"); // "-" for none
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("untouched") << "-" << QDate(1950, 5, 18);
+        QTest::newRow("typed over") << "05/19/50" << QDate(2050, 5, 19);
+    }
+    void untouchedNextDateKeepsItsDay() {
+        QFETCH(QString, typed);
+        QFETCH(QDate, stored);
+        f_->dir.write(ContactFile::kFileName,
+                      contactFile({contact("Abc", "Xyz", "Qrs", DayNumber::fromDate(QDate(1950, 5, 18)))}));
+        open();
+        select(0);
+        QCOMPARE(box(ContactField::NextDate)->text(), QString("05/18/50"));
+        QTest::keyClicks(box(ContactField::PurposeName), "call");
+        if (typed != "-")
+            box(ContactField::NextDate)->setText(typed);
+        QTest::mouseClick(button("savea"), Qt::LeftButton);
+        const QList<ContactRecord> after = records(f_->dir.read(ContactFile::kFileName));
+        QCOMPARE(after[0].nextDate, DayNumber::fromDate(stored));
+        QCOMPARE(after[0].trimmed(ContactField::PurposeName), QString("call"));
     }
 
     // Update writes the boxes into the shown contact's record; renamed, the contact no longer
@@ -343,6 +422,56 @@ private slots:
         QTest::mouseClick(button("Command3"), Qt::LeftButton);
         QVERIFY(histView()->toPlainText().isEmpty());
         QVERIFY(!f_->dir.read(HistoryFile::kFileName).contains("AbcXyz"));
+    }
+
+    // A contact without entries still prints its document: bold, an empty line and the empty text.
+    void printsAnEmptyHistory() {
+        f_->dir.write(ContactFile::kFileName, contactFile({contact("Abc", "Xyz")}));
+        f_->dir.write(HistoryFile::kFileName, historyEntry("DefUvw", "letter"));
+        open();
+        select(0);
+        QTest::mouseClick(button("PrintHistory"), Qt::LeftButton);
+        QCOMPARE(f_->platform.printer.documents, 1);
+        QCOMPARE(f_->platform.printer.lines(), QStringList({"", ""}));
+        QCOMPARE(f_->platform.printer.log.first(), QString("bold 1"));
+    }
+
+    // An entry stamped with a date alone is that day at midnight. Lines that are no entry are left
+    // out, the entries around them shown, and the user is told once while the tracker is open.
+    void unreadHistoryIsLeftOutAndToldOnce() {
+        f_->dir.write(ContactFile::kFileName, contactFile({contact("Abc", "Xyz")}));
+        f_->dir.write(HistoryFile::kFileName, "\"AbcXyz\"\r\n#1998-05-05#\r\n\"midnight\"\r\n"
+                                              "\"AbcXyz\"\r\n#1998-02-30 10:00:00#\r\n\"no such day\"\r\n" +
+                                                  historyEntry("AbcXyz", "after"));
+        open();
+        select(0);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        QTest::mouseClick(button("viewhistory"), Qt::LeftButton);
+        QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+        QCOMPARE(f_->platform.dialogs.shown[0].title, QString("QUILLO"));
+        QCOMPARE(f_->platform.dialogs.shown[0].text,
+                 QString("3 lines of history.dat could not be read and were left out."));
+        QCOMPARE(histView()->toPlainText(), QString("\nTue, May/05/98 12:0: AM:  \n\"midnight\""
+                                                    "\nTue, Dec/01/26 10:0: AM:  \n\"after\""));
+        QTest::mouseClick(button("viewhistory"), Qt::LeftButton);
+        QTest::mouseClick(button("PrintHistory"), Qt::LeftButton);
+        QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+        QVERIFY(f_->platform.printer.lines().contains("\"after\""));
+
+        // The next opening tells again.
+        f_.reset();
+        f_ = std::make_unique<Fixture>();
+        f_->dir.write(ContactFile::kFileName, contactFile({contact("Abc", "Xyz")}));
+        f_->dir.write(HistoryFile::kFileName, QByteArray("\"AbcXyz\"\r\n") + historyEntry("AbcXyz", "x"));
+        open();
+        select(0);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        QTest::mouseClick(button("Strategizer"), Qt::LeftButton);
+        QCOMPARE(f_->platform.dialogs.shown.size(), 2);
+        QCOMPARE(f_->platform.dialogs.shown[0].text,
+                 QString("1 line of history.dat could not be read and was left out."));
+        QVERIFY(f_->platform.dialogs.shown[1].text.startsWith("1 entry"));
     }
 
     // To Clipboard copies the shown contact's address block; the printing panel takes the place of

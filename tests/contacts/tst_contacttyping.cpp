@@ -20,6 +20,8 @@ private slots:
     void keys_data();
     void keys();
     void formShowsAndBuildsRecords();
+    void untouchedDateKeepsItsDay_data();
+    void untouchedDateKeepsItsDay();
 };
 
 void tst_ContactTyping::limitsFitTheRecord() {
@@ -50,8 +52,10 @@ void tst_ContactTyping::keys_data() {
         << F::FirstName << full18.left(17) << int('R') << int('R') << false << false << "-";
     QTest::newRow("19th character refused")
         << F::FirstName << full18 << int('S') << 0 << false << true << "-";
-    QTest::newRow("padding does not count") << F::FirstName << QStringLiteral("Abc").leftJustified(20)
-                                            << int('d') << int('d') << false << false << "-";
+    QTest::newRow("blanks at the end count")
+        << F::FirstName << QStringLiteral("Abc").leftJustified(18) << int('d') << 0 << false << true << "-";
+    QTest::newRow("a blank after a short name")
+        << F::FirstName << QStringLiteral("Abc ") << int('J') << int('J') << false << false << "-";
     QTest::newRow("a stored 20 characters are cut to 18")
         << F::FirstName << full18 + "ST" << int('x') << 0 << false << true << full18;
     QTest::newRow("Backspace at the limit")
@@ -104,9 +108,10 @@ void tst_ContactTyping::formShowsAndBuildsRecords() {
     record.nextDate = DayNumber::fromDate(QDate(1993, 12, 19));
     record.purposeName = QStringLiteral("Bid");
 
+    // The boxes show no padding; the record gets it back.
     ContactForm form = ContactForm::fromRecord(record);
-    QCOMPARE(form.box(ContactField::FirstName), QStringLiteral("Abc").leftJustified(20));
-    QCOMPARE(form.box(ContactField::Fact3), QString(25, u' '));
+    QCOMPARE(form.box(ContactField::FirstName), QStringLiteral("Abc"));
+    QCOMPARE(form.box(ContactField::Fact3), QString());
     QCOMPARE(form.box(ContactField::NextDate), QStringLiteral("12/19/93"));
     const auto same = form.toRecord(4);
     QVERIFY(same);
@@ -121,6 +126,34 @@ void tst_ContactTyping::formShowsAndBuildsRecords() {
 
     form.box(ContactField::NextDate) = QStringLiteral("13/01/94");
     QVERIFY(!form.toRecord(4));
+}
+
+void tst_ContactTyping::untouchedDateKeepsItsDay_data() {
+    QTest::addColumn<QDate>("stored");
+    QTest::addColumn<QString>("typed"); // "-" for the text the box was filled with
+    QTest::addColumn<QDate>("kept");    // null for no date
+    const QDate old(1950, 5, 18);
+    QTest::newRow("1950 untouched") << old << "-" << old;
+    QTest::newRow("2075 untouched") << QDate(2075, 1, 2) << "-" << QDate(2075, 1, 2);
+    QTest::newRow("the same text typed again") << old << "05/18/50" << old;
+    QTest::newRow("edited: two digits as typed") << old << "05/19/50" << QDate(2050, 5, 19);
+    QTest::newRow("emptied") << old << "" << QDate();
+}
+
+void tst_ContactTyping::untouchedDateKeepsItsDay() {
+    QFETCH(QDate, stored);
+    QFETCH(QString, typed);
+    QFETCH(QDate, kept);
+    ContactRecord record;
+    record.lastName = QStringLiteral("Xyz");
+    record.nextDate = DayNumber::fromDate(stored);
+    ContactForm form = ContactForm::fromRecord(record);
+    QCOMPARE(form.box(ContactField::NextDate), stored.toString("MM/dd/yy"));
+    if (typed != "-")
+        form.box(ContactField::NextDate) = typed;
+    const auto built = form.toRecord(1);
+    QVERIFY(built);
+    QCOMPARE(built->nextDate, kept.isNull() ? 0 : DayNumber::fromDate(kept));
 }
 
 QTEST_GUILESS_MAIN(tst_ContactTyping)

@@ -44,6 +44,8 @@ private slots:
     void appendsThreeLines();
     void readsAKeysEntries();
     void missingFileHasNoEntries();
+    void stamps_data();
+    void stamps();
     void damagedLinesAreReportedAndKept_data();
     void damagedLinesAreReportedAndKept();
     void clearingKeepsEveryOtherKeysEntries();
@@ -106,24 +108,56 @@ void tst_HistoryFile::missingFileHasNoEntries() {
     QVERIFY(dir.files().isEmpty());
 }
 
+void tst_HistoryFile::stamps_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QDateTime>("read"); // invalid: no stamp
+    const QDate day(1998, 5, 5);
+    QTest::newRow("date and time") << QByteArray("#1998-05-05 15:05:09#") << QDateTime(day, QTime(15, 5, 9));
+    QTest::newRow("a midnight, written as its date")
+        << QByteArray("#1998-05-05#") << QDateTime(day, QTime(0, 0));
+    QTest::newRow("blanks around") << QByteArray(" #1998-05-05#\t") << QDateTime(day, QTime(0, 0));
+    QTest::newRow("no such day") << QByteArray("#1998-02-30#") << QDateTime();
+    QTest::newRow("one digit of the day") << QByteArray("#1998-05-5#") << QDateTime();
+    QTest::newRow("a blank but no time") << QByteArray("#1998-05-05 #") << QDateTime();
+    QTest::newRow("no seconds") << QByteArray("#1998-05-05 15:05#") << QDateTime();
+    QTest::newRow("no hashes") << QByteArray("1998-05-05") << QDateTime();
+}
+
+void tst_HistoryFile::stamps() {
+    QFETCH(QByteArray, line);
+    QFETCH(QDateTime, read);
+    QCOMPARE(HistoryFile::readStamp(line), read);
+    // An entry with the stamp is one entry of its key, or damage.
+    TempWorkDir dir;
+    dir.write(kFile,
+              "\"AbcXyz\"\r\n" + line + "\r\n\"met\"\r\n" + entry("AbcXyz", "1998-05-06 09:00:00", "call"));
+    const auto entries = HistoryFile::historyOf("AbcXyz");
+    QCOMPARE(entries.unreadLines, read.isValid() ? 0 : 3);
+    QCOMPARE(entries.entries.size(), read.isValid() ? 2 : 1);
+    QCOMPARE(entries.entries.front().stamp,
+             read.isValid() ? read : QDateTime(QDate(1998, 5, 6), QTime(9, 0)));
+}
+
 void tst_HistoryFile::damagedLinesAreReportedAndKept_data() {
     QTest::addColumn<QByteArray>("damage");
     QTest::addColumn<bool>("atTheEnd");
-    QTest::newRow("torn last entry") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n") << true;
+    QTest::addColumn<int>("unreadLines");
+    QTest::newRow("torn last entry") << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n") << true << 2;
     QTest::newRow("torn inside the text")
-        << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n\"half") << true;
-    QTest::newRow("a line without quotes") << QByteArray("AbcXyz\r\n") << false;
+        << QByteArray("\"AbcXyz\"\r\n#1993-12-24 10:00:00#\r\n\"half") << true << 3;
+    QTest::newRow("a line without quotes") << QByteArray("AbcXyz\r\n") << false << 1;
     QTest::newRow("a stamp that is no date")
-        << QByteArray("\"AbcXyz\"\r\n#1993-02-30 10:00:00#\r\n\"x\"\r\n") << false;
-    QTest::newRow("10 MB on one line") << QByteArray(10 * 1024 * 1024, 'x') + "\r\n" << false;
+        << QByteArray("\"AbcXyz\"\r\n#1993-02-30 10:00:00#\r\n\"x\"\r\n") << false << 3;
+    QTest::newRow("10 MB on one line") << QByteArray(10 * 1024 * 1024, 'x') + "\r\n" << false << 1;
     QTest::newRow("a line beyond the bound")
         << "\"" + QByteArray(HistoryFile::kMaxLine, 'y') + "\"\r\n#1993-12-24 10:00:00#\r\n\"z\"\r\n"
-        << false;
+        << false << 3;
 }
 
 void tst_HistoryFile::damagedLinesAreReportedAndKept() {
     QFETCH(QByteArray, damage);
     QFETCH(bool, atTheEnd);
+    QFETCH(int, unreadLines);
     TempWorkDir dir;
     const qsizetype middle = kHistory.indexOf("\"AbcXyz\"\r\n#1993-12-21");
     const QByteArray file =
@@ -133,6 +167,7 @@ void tst_HistoryFile::damagedLinesAreReportedAndKept() {
     const auto read = HistoryFile::historyOf("AbcXyz");
     QCOMPARE(read.status, ReadStatus::Damaged);
     QVERIFY(read.error.startsWith("history.dat: "));
+    QCOMPARE(read.unreadLines, unreadLines);
     QCOMPARE(read.entries.size(), 3);
 
     // Clearing another key moves the damage, byte for byte, to the end of the rejected file; the
