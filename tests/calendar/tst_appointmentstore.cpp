@@ -408,6 +408,34 @@ private slots:
         QCOMPARE(dir.read("apcal.dat.rejected"), rejected);
     }
 
+    // The shortest lines, kept and dropped by turns, so that nearly every line is a piece of its own:
+    // many pieces to a block, all of them in file order.
+    void purgeOfShortLinesByTurns_data() {
+        QTest::addColumn<QByteArray>("keptEnd");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("bare LF") << QByteArray("\n");
+    }
+    void purgeOfShortLinesByTurns() {
+        QFETCH(QByteArray, keptEnd);
+        TempWorkDir dir;
+        QByteArray journal, kept;
+        for (int i = 0; i < 100000; ++i) {
+            const QByteArray slot = QByteArray::number(i % 10);
+            if (i % 2 == 0) {
+                journal += "9," + slot + ",\"\"\r\n";
+            } else {
+                journal += QByteArray::number(D + i % 7) + ',' + slot + ",\"\"" + keptEnd;
+                kept += record(D + i % 7, i % 10, "");
+            }
+        }
+        dir.write("apcal.dat", journal);
+        const auto purge = AppointmentStore::Purge(D);
+        QVERIFY(purge.result);
+        QCOMPARE(purge.keptLines, 50000);
+        QCOMPARE(purge.droppedLines, 50000);
+        QCOMPARE(dir.read("apcal.dat"), kept);
+    }
+
     // The disk fills up while the new journal is written or while the unreadable lines are moved:
     // the journal and the rejected file, there before or not, stay as they were.
     void failedPurgeKeepsTheFiles_data() {
