@@ -48,8 +48,6 @@ QString HistoryTexts::summary(const QList<HistoryEntry>& entries, const QDate& t
 }
 
 QString HistoryTexts::leftOutMessage(int lines) {
-    if (lines == 1)
-        return QStringLiteral("1 line of %1 could not be read and was left out.").arg(HistoryFile::kFileName);
     return QStringLiteral("%1 lines of %2 could not be read and were left out.")
         .arg(lines)
         .arg(HistoryFile::kFileName);

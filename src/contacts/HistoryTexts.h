@@ -19,7 +19,7 @@ public:
     // the days since the last one.
     static QString summary(const QList<HistoryEntry>& entries, const QDate& today);
     // What the tracker says of lines it could not read: "3 lines of history.dat could not be read
-    // and were left out."
+    // and were left out." The wording is the same for every count.
     static QString leftOutMessage(int lines);
 };
 

@@ -470,7 +470,7 @@ private slots:
         QTest::mouseClick(button("Strategizer"), Qt::LeftButton);
         QCOMPARE(f_->platform.dialogs.shown.size(), 2);
         QCOMPARE(f_->platform.dialogs.shown[0].text,
-                 QString("1 line of history.dat could not be read and was left out."));
+                 QString("1 lines of history.dat could not be read and were left out."));
         QVERIFY(f_->platform.dialogs.shown[1].text.startsWith("1 entry"));
     }
 
