@@ -23,6 +23,8 @@
 #include "dayplanner/DayPrintout.h"
 #include "dayplanner/DiaryFile.h"
 #include "dayplanner/DiaryMenu.h"
+#include "dayplanner/LastStartFile.h"
+#include "dayplanner/MissedReminders.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/TaskListPanel.h"
 #include "dayplanner/ToolsMenu.h"
@@ -255,11 +257,24 @@ void DayPlannerWindow::LoadDayPlan() {
                             QStringLiteral("\r\n");
         dialogs().messageBox(reminderText, QStringLiteral("Reminders for ") + dateCaption());
     }
+    showMissedReminders(day);
 
     if (ClockRules::isAfternoonStart(clock().now().time())) {
         TopSlot = kMaxTopSlot;
         ShowScheduleRows();
     }
+}
+
+// A start of the day, the roll-over's included: the reminders of the days since the last start
+// that nobody saw, then today is the last start.
+void DayPlannerWindow::showMissedReminders(int today) {
+    const MissedReminders missed(today);
+    if (!missed.text().isEmpty())
+        dialogs().messageBox(missed.text(), MissedReminders::kTitle);
+    // Taken after the box, so a planner ended while it waits shows those reminders again.
+    if (const FileResult recorded = missed.recordStart(); !recorded)
+        logFileError(QStringLiteral("Recording the day of this start in ") + LastStartFile::kFileName,
+                     recorded.error);
 }
 
 FileResult DayPlannerWindow::appendTodaySlots() {

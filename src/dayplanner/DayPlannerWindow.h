@@ -85,6 +85,7 @@ private:
     void buildStrip();
     void buildMenus();
     QList<QWidget*> stripTabChain() const;
+    void showMissedReminders(int today);
     // Appends today's changed slots and takes what was written as what the store holds.
     FileResult appendTodaySlots();
 

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void damagedPlanStartsEmptyAndIsKeptAside();
     void reminders_data();
     void reminders();
+    void missedRemindersFollowTodaysOnEachStart();
     void afternoonStart_data();
     void afternoonStart();
     void skippedJournalLinesAreReportedOnce();
@@ -125,7 +126,8 @@ void tst_DayPlannerWindow::firstStartLoadsEmptyPlanAndSavesIt() {
     QVERIFY(window->SaveDayPlan());
     QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {}));
     // Nothing changed in the schedule, so the journal is not even created; no diary in mode 0.
-    QCOMPARE(f_->dir.files(), QStringList{"TODO.dat"});
+    // The day of this start is kept for the next one.
+    QCOMPARE(f_->dir.files(), (QStringList{"TODO.dat", "laststart.dat"}));
 }
 
 void tst_DayPlannerWindow::damagedPlanStartsEmptyAndIsKeptAside() {
@@ -188,6 +190,45 @@ void tst_DayPlannerWindow::reminders() {
     QCOMPARE(f_->platform.dialogs.shown[0].text, message);
     QCOMPARE(f_->platform.dialogs.shown[0].title, QString("Reminders for Sunday, Dec 20, 2026"));
     QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::None);
+}
+
+void tst_DayPlannerWindow::missedRemindersFollowTodaysOnEachStart() {
+    const auto number = [](const QDate& date) { return QByteArray::number(DayNumber::fromDate(date)); };
+    f_->dir.write("laststart.dat", number(kToday.addDays(-3)) + "\r\n");
+    f_->dir.write("apcal.dat", ApcalDat()
+                                   .line(kToday.addDays(-2), 32, "Call the bank")
+                                   .line(kToday, 30, "Pills")
+                                   .line(kToday.addDays(1), 30, "Seen at midnight")
+                                   .line(kToday.addDays(2), 33, "Slept through"));
+    f_->platform.clock.set(kToday, QTime(23, 59, 50));
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    auto window = open();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 2);
+    QCOMPARE(f_->platform.dialogs.shown[0].title, QString("Reminders for Sunday, Dec 20, 2026"));
+    QCOMPARE(f_->platform.dialogs.shown[1].title, QString(" Reminders of the days you missed "));
+    QCOMPARE(f_->platform.dialogs.shown[1].text, QString("Fri, Dec 18: Call the bank"));
+    QCOMPARE(f_->platform.dialogs.shown[1].buttons, MsgButtons::Ok);
+    QCOMPARE(f_->platform.dialogs.shown[1].icon, MsgIcon::None);
+    QCOMPARE(f_->dir.read("laststart.dat"), number(kToday) + "\r\n");
+
+    // Midnight is a start of the new day: it missed nothing. A machine that then sleeps two days
+    // wakes to the day in between.
+    f_->platform.clock.set(kToday.addDays(1), QTime(0, 0, 3));
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    window->clockPanel().Timer1_Timer();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 3);
+    QCOMPARE(f_->platform.dialogs.shown[2].title, QString("Reminders for Monday, Dec 21, 2026"));
+    f_->platform.clock.set(kToday.addDays(3), QTime(7, 0));
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    window->clockPanel().Timer1_Timer();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 4);
+    QCOMPARE(f_->platform.dialogs.shown[3].text, QString("Tue, Dec 22: Slept through"));
+    QCOMPARE(f_->dir.read("laststart.dat"), number(kToday.addDays(3)) + "\r\n");
+
+    // A restart on the same day shows nothing again.
+    f_->restart();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 4);
 }
 
 void tst_DayPlannerWindow::afternoonStart_data() {
