@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/ModuleWindow.h"
+#include "common/BackupCopies.h"
 #include "common/FileResult.h"
 #include "common/Twips.h"
 #include "dayplanner/TaskRow.h"
@@ -106,6 +107,9 @@ private:
     QDate planDay_; // the day the plan was loaded for
     bool rollingOver_ = false;
     bool planDamaged_ = false; // TODO.dat could not be read: it is kept aside at the next save
+    BackupVisit backups_;
+    // A task or Tools entry was deleted since the last save: the next save keeps a copy first.
+    bool planCopyDue_ = false;
 };
 
 } // namespace quillo

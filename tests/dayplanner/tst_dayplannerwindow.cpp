@@ -11,6 +11,7 @@
 #include "dayplanner/DiaryMenu.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/TaskListPanel.h"
+#include "dayplanner/ToolsMenu.h"
 #include "notes/QuickNotesWindow.h"
 #include "projects/ProjectPlannerWindow.h"
 #include "support/ApcalDat.h"
@@ -85,6 +86,10 @@ private Q_SLOTS:
     void closingSavesLikeExit();
     void rollOverSavesOldDayAndShowsEachNewDay();
     void clearAllEntriesAsksEachPart();
+    void deletionsKeepACopyAtTheNextSave_data();
+    void deletionsKeepACopyAtTheNextSave();
+    void noCopyAsksBeforeTheSave_data();
+    void noCopyAsksBeforeTheSave();
     void calendarAppendsChangedSlotsFirst();
     void printsTheDay();
     void failedRollOverSaveKeepsThePlanAndRetries();
@@ -419,6 +424,86 @@ void tst_DayPlannerWindow::clearAllEntriesAsksEachPart() {
     QCOMPARE(box("sked", 0)->text(), QString());
     QCOMPARE(f_->dir.read("apcal.dat").count('\n'), 1 + 30);
     QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_DayPlannerWindow::deletionsKeepACopyAtTheNextSave_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("a task deleted") << "task";
+    QTest::newRow("the list cleared") << "clear";
+    QTest::newRow("a Tools entry deleted") << "tool";
+}
+
+void tst_DayPlannerWindow::deletionsKeepACopyAtTheNextSave() {
+    QFETCH(QString, step);
+    f_->dir.write("TODO.dat",
+                  TodoDat().tool("xterm").tool("gedit").task("Done already", "1", true).task("Keep"));
+    auto window = open();
+    // Earlier edits, saved: no copy, as nothing was deleted.
+    QTest::keyClicks(box("Text2", 1), " this");
+    QVERIFY(window->SaveDayPlan());
+    QVERIFY(!QFileInfo::exists("backups"));
+    const QByteArray beforeStep = f_->dir.read("TODO.dat");
+
+    const auto deleteOnce = [&] {
+        if (step == "task") {
+            window->taskList().Clrtskbut_Click(0); // marks it done, as it was
+            window->taskList().Clrtskbut_Click(0); // and deletes it
+        } else if (step == "clear") {
+            f_->platform.dialogs.answerMessage(MsgResult::Yes);
+            window->taskList().Command3_Click();
+        } else {
+            f_->platform.dialogs.answerInput("1");
+            window->toolsMenu().delatool_Click();
+        }
+    };
+    deleteOnce();
+    QVERIFY(!QFileInfo::exists("backups")); // the file is not touched before the save
+    f_->platform.clock.set(kToday, QTime(9, 30, 15));
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(QDir("backups").entryList(QDir::Files), QStringList{"TODO.dat.2026-12-20-093015"});
+    QCOMPARE(f_->dir.read("backups/TODO.dat.2026-12-20-093015"), beforeStep);
+    QVERIFY(f_->dir.read("TODO.dat") != beforeStep);
+
+    // More deletions in the same run keep that one copy.
+    window->taskList().Clrtskbut_Click(1);
+    window->taskList().Clrtskbut_Click(1);
+    f_->platform.clock.set(kToday, QTime(9, 45));
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(QDir("backups").entryList(QDir::Files), QStringList{"TODO.dat.2026-12-20-093015"});
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_DayPlannerWindow::noCopyAsksBeforeTheSave_data() {
+    QTest::addColumn<MsgResult>("answer");
+    QTest::newRow("No: nothing is saved") << MsgResult::No;
+    QTest::newRow("Yes: saved without a copy") << MsgResult::Yes;
+}
+
+void tst_DayPlannerWindow::noCopyAsksBeforeTheSave() {
+    QFETCH(MsgResult, answer);
+    const QByteArray plan = TodoDat().task("Done already", "1", true);
+    f_->dir.write("TODO.dat", plan);
+    f_->dir.write("backups", "a file where the folder should be");
+    auto window = open();
+    window->taskList().Clrtskbut_Click(0);
+    window->taskList().Clrtskbut_Click(0);
+    box("sked", 2)->setText("Meeting");
+    f_->platform.dialogs.answerMessage(answer);
+    QCOMPARE(window->SaveDayPlan(), answer == MsgResult::Yes);
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QCOMPARE(f_->platform.dialogs.shown[0].text,
+             QString("A copy of TODO.dat could not be kept in the backups folder. Go on without it?"));
+    QCOMPARE(f_->platform.dialogs.shown[0].title, QString("QUILLO"));
+    QCOMPARE(f_->platform.dialogs.shown[0].defaultButton, MsgResult::No);
+    if (answer == MsgResult::No) {
+        QCOMPARE(f_->dir.read("TODO.dat"), plan);
+        QVERIFY(!f_->dir.exists("apcal.dat"));
+    } else {
+        QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {}));
+        // Saved: the next save has nothing new to keep, so it does not ask again.
+        QVERIFY(window->SaveDayPlan());
+        QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    }
 }
 
 void tst_DayPlannerWindow::calendarAppendsChangedSlotsFirst() {
