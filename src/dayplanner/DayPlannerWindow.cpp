@@ -5,7 +5,6 @@
 #include "calendar/ScheduleTimes.h"
 #include "calendar/ShowScheduleRows.h"
 #include "calendar/TodaySchedule.h"
-#include "common/BackupQuestion.h"
 #include "common/CaptionFit.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
@@ -82,8 +81,8 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
     Picture1->setSchedulePlaces(
         [this](QMenu& places, const DragSource& task) { Picture6->fillDropPlaces(places, task); });
-    connect(Picture1, &TaskListPanel::tasksDeleted, this, [this] { planCopyDue_ = true; });
-    connect(tools_, &ToolsMenu::entryDeleted, this, [this] { planCopyDue_ = true; });
+    connect(Picture1, &TaskListPanel::tasksDeleted, this, [this] { planBackup_.deleted(); });
+    connect(tools_, &ToolsMenu::entryDeleted, this, [this] { planBackup_.deleted(); });
     TodaySchedule& today = TodaySchedule::instance();
     connect(Picture6, &SchedulePanel::todaySlotChanged, &today, &TodaySchedule::slotEdited);
     connect(Picture6, &SchedulePanel::todaySlotsErased, this, [&today](const QList<int>& erased) {
@@ -313,7 +312,7 @@ bool DayPlannerWindow::SaveDayPlan() {
     plan.rows = Picture1->rows();
     // Deleted tasks or Tools entries leave the file now, so it is kept as it stood first; without
     // a copy and the user's leave, nothing is saved.
-    if (planCopyDue_ && !keepBackupOrAsk(backups_, DayPlanFile::kFileName))
+    if (!planBackup_.readyToSave())
         return false;
     // Each step runs only when the one before it succeeded; the log names the file that failed.
     QString file = DayPlanFile::kFileName;
@@ -324,10 +323,7 @@ bool DayPlannerWindow::SaveDayPlan() {
     } else {
         result = DayPlanFile::write(plan);
     }
-    if (planCopyDue_ && result)
-        planCopyDue_ = false;
-    else if (planCopyDue_)
-        backups_.stepFailed(DayPlanFile::kFileName);
+    planBackup_.saved(result.ok);
     if (result) {
         file = QLatin1String(AppointmentStore::kFileName);
         result = appendTodaySlots();
@@ -358,7 +354,7 @@ void DayPlannerWindow::rollOverToNewDay() {
         clock_->setPlanDay(planDay_);
     } else {
         // A new day is a new visit: the next deletion keeps a copy of its own.
-        backups_ = BackupVisit();
+        planBackup_.newVisit();
         tools_->removeUserEntries();
         TopSlot = 0;
         TodaySlots.fill(QString());

@@ -2,9 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/ModuleWindow.h"
-#include "common/BackupCopies.h"
+#include "common/BackupAtSave.h"
 #include "common/FileResult.h"
 #include "common/Twips.h"
+#include "dayplanner/DayPlanFile.h"
 #include "dayplanner/TaskRow.h"
 
 #include <QDate>
@@ -107,9 +108,8 @@ private:
     QDate planDay_; // the day the plan was loaded for
     bool rollingOver_ = false;
     bool planDamaged_ = false; // TODO.dat could not be read: it is kept aside at the next save
-    BackupVisit backups_;
-    // A task or Tools entry was deleted since the last save: the next save keeps a copy first.
-    bool planCopyDue_ = false;
+    // Deleted tasks and Tools entries: TODO.dat is kept as it stood before the save that drops them.
+    BackupAtSave planBackup_{DayPlanFile::kFileName};
 };
 
 } // namespace quillo
