@@ -24,8 +24,11 @@ MissedReminders::MissedReminders(int today) : today_(today) {
     const Days days = missedDays(lastStart, today);
     if (days.count == 0)
         return;
-    // A journal that cannot be read has been reported by today's load already.
     const AppointmentStore::DaysRead read = AppointmentStore::ReadDays(days.first, days.count);
+    // A journal that cannot be read has been reported by today's load already; the last start
+    // stays as it was, so the next start that can read it shows these days.
+    if (read.failed)
+        recorded_ = true;
     QStringList lines;
     for (int i = 0; i < int(read.days.size()); ++i) {
         const QString date = DateTexts::shortDayDate(DayNumber::toDate(days.first + i));

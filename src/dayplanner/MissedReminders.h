@@ -29,7 +29,8 @@ public:
     // One line a reminder, oldest day first, each led by its date: "Fri, Dec 18: Call the bank".
     // Empty when no missed day has a reminder.
     const QString& text() const { return text_; }
-    // Takes today as the last start, unless laststart.dat holds it already.
+    // Takes today as the last start, unless laststart.dat holds it already or the missed days
+    // could not be read.
     FileResult recordStart() const;
 
 private:

@@ -32,6 +32,7 @@ private slots:
     void showsTheDaysSinceTheLastStart_data();
     void showsTheDaysSinceTheLastStart();
     void aStartThatCannotBeRecordedFails();
+    void anUnreadableJournalKeepsTheLastStart();
 };
 
 void tst_MissedReminders::readsTheLastStart_data() {
@@ -150,6 +151,17 @@ void tst_MissedReminders::aStartThatCannotBeRecordedFails() {
     const MissedReminders missed(todayNumber());
     QCOMPARE(missed.text(), QString());
     QVERIFY(!missed.recordStart());
+}
+
+void tst_MissedReminders::anUnreadableJournalKeepsTheLastStart() {
+    TempWorkDir dir;
+    const QByteArray lastStart = dayLine(kToday.addDays(-3));
+    dir.write(LastStartFile::kFileName, lastStart);
+    QVERIFY(QDir(dir.path()).mkdir("apcal.dat"));
+    const MissedReminders missed(todayNumber());
+    QCOMPARE(missed.text(), QString());
+    QVERIFY(missed.recordStart());
+    QCOMPARE(dir.read(LastStartFile::kFileName), lastStart);
 }
 
 QTEST_GUILESS_MAIN(tst_MissedReminders)
