@@ -11,10 +11,8 @@ bool BackupAtSave::readyToSave() {
 void BackupAtSave::saved(bool ok) {
     if (!due_)
         return;
-    if (ok)
-        due_ = false;
-    else
-        visit_.stepFailed(name_);
+    visit_.afterStep(name_);
+    due_ = !ok;
 }
 
 } // namespace quillo

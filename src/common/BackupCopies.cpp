@@ -215,7 +215,7 @@ BackupCopies::KeepResult BackupVisit::keepOnce(const QString& canonicalName, con
     return result;
 }
 
-void BackupVisit::stepFailed(const QString& canonicalName) {
+void BackupVisit::afterStep(const QString& canonicalName) {
     const auto copy = copies_.constFind(canonicalName);
     if (copy == copies_.constEnd())
         return;

@@ -37,9 +37,10 @@ public:
 class BackupVisit {
 public:
     BackupCopies::KeepResult keepOnce(const QString& canonicalName, const QDateTime& now);
-    // After a step that did not put a new file in place: a copy that is still a link of the file
-    // itself would change with the file's next write, so it goes, and the next step copies anew.
-    void stepFailed(const QString& canonicalName);
+    // After each step: where the step left the file in place (it failed, or had nothing to change),
+    // a copy that is a link of the file itself would change with the file's next write, so it goes,
+    // and the next step copies anew.
+    void afterStep(const QString& canonicalName);
     bool kept(const QString& canonicalName) const { return copies_.contains(canonicalName); }
 
 private:

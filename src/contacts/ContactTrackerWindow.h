@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModuleWindow.h"
+#include "common/BackupCopies.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactIndex.h"
 #include "contacts/ContactRecord.h"
@@ -93,7 +94,8 @@ private:
     int shownRecord_ = 0; // the contact in the boxes, as last shown from the index
     QString shownFirstName_;
     QString shownLastName_;
-    QString historyKey_; // the contact the add-history panel was opened for
+    QString historyKey_;  // the contact the add-history panel was opened for
+    BackupVisit backups_; // contact.DAT and history.dat as they stood before this visit's first deletion
 };
 
 } // namespace quillo

@@ -219,10 +219,10 @@ void tst_BackupCopies::aVisitCopiesEachFileOnce() {
 
     // A step that failed after its copy: the copy is still the file itself, so it goes, and the
     // next step copies anew. One whose file was replaced keeps its copy.
-    visit.stepFailed("history.dat");
+    visit.afterStep("history.dat");
     QVERIFY(!visit.kept("history.dat"));
     QCOMPARE(BackupCopies::copiesOf("history.dat"), QStringList());
-    visit.stepFailed("contact.DAT");
+    visit.afterStep("contact.DAT");
     QVERIFY(dir.exists(first.copyPath));
     const BackupCopies::KeepResult again = visit.keepOnce("history.dat", kNow.addSecs(9));
     QCOMPARE(again.copyPath, QString("backups/history.dat.2026-12-20-090510"));
