@@ -251,7 +251,7 @@ private slots:
                   test::contactFile({test::contact(QStringLiteral("Bob"), QStringLiteral("Dentist"))}));
         QCOMPARE(run({QStringLiteral("--search"), QStringLiteral("dentist")}).status, 0);
         // The same files kept in the backups folder, and emptied where they live.
-        for (const QString& name : {"apcal.dat", "TODO.dat", "rem.dat", "contact.DAT"}) {
+        for (const QString& name : QStringList{"apcal.dat", "TODO.dat", "rem.dat", "contact.DAT"}) {
             QVERIFY(BackupCopies::keep(name, kNow).status);
             QVERIFY(DataFile::replace(name, QByteArray()));
         }
