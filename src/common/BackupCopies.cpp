@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <tuple>
@@ -53,78 +52,13 @@ FileResult makeFolder() {
         syncFolder(QStringLiteral("."));
         return FileResult::success();
     }
-    struct stat info {};
-    if (errno == EEXIST && ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-        return FileResult::success();
-    if (errno == EEXIST)
+    if (errno == EEXIST) {
+        struct stat info {};
+        if (::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            return FileResult::success();
         return FileResult::failure(BackupCopies::kFolderName + QStringLiteral(" is not a folder"));
+    }
     return FileResult::failure(lastError(QStringLiteral("cannot make ") + BackupCopies::kFolderName));
-}
-
-// Writes the bytes of the open file to a new file and syncs it; false with the reason in error.
-bool copyBytes(int from, int to, QString& error) {
-    std::array<char, 1 << 16> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            error = lastError(QStringLiteral("reading"));
-            return false;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, std::size_t(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0) {
-                error = lastError(QStringLiteral("writing"));
-                return false;
-            }
-            done += put;
-        }
-    }
-    if (::fsync(to) != 0) {
-        error = lastError(QStringLiteral("syncing"));
-        return false;
-    }
-    return true;
-}
-
-// A byte copy of the file under the first free name of base: written under a temporary name and
-// linked into place, so a copy cut short is never taken for a whole one.
-BackupCopies::KeepResult copyInto(const QString& source, const QString& canonicalName, const QString& base) {
-    QString error;
-    const int from = DataFile::openRegular(source, O_RDONLY, error);
-    if (from < 0)
-        return {FileResult::failure(error), {}, false};
-    QByteArray temporary = native(BackupCopies::kFolderName + QStringLiteral("/.") + canonicalName +
-                                  QStringLiteral(".quillo-tmp-XXXXXX"));
-    const int to = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (to < 0) {
-        error = lastError(QStringLiteral("cannot make a copy"));
-        ::close(from);
-        return {FileResult::failure(error), {}, false};
-    }
-    const bool copied = copyBytes(from, to, error);
-    ::close(from);
-    if (::close(to) != 0 && copied)
-        error = lastError(QStringLiteral("closing the copy"));
-    BackupCopies::KeepResult result{FileResult::failure(error), {}, false};
-    for (int n = 1; copied && error.isEmpty() && n <= kMostSuffixes; ++n) {
-        const QString target = numbered(base, n);
-        if (::link(temporary.constData(), native(target).constData()) == 0) {
-            result = {FileResult::success(), target, false};
-            break;
-        }
-        if (errno != EEXIST) {
-            result.status = FileResult::failure(lastError(target));
-            break;
-        }
-    }
-    ::unlink(temporary.constData());
-    return result;
 }
 
 // The oldest copies beyond the number kept go; the one just made stays whatever its stamp says
@@ -172,43 +106,33 @@ BackupCopies::KeepResult BackupCopies::keep(const QString& canonicalName, const 
     if (::stat(native(source).constData(), &info) != 0) {
         if (errno == ENOENT)
             return {};
-        return {FileResult::failure(lastError(source)), {}, false};
+        return {FileResult::failure(lastError(source)), {}};
     }
     if (!S_ISREG(info.st_mode))
-        return {FileResult::failure(source + QStringLiteral(" is not a regular file")), {}, false};
+        return {FileResult::failure(source + QStringLiteral(" is not a regular file")), {}};
     if (const FileResult folder = makeFolder(); !folder)
-        return {folder, {}, false};
+        return {folder, {}};
 
     const QString base = kFolderName + u'/' + canonicalName + u'.' +
                          now.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    KeepResult result;
     for (int n = 1; n <= kMostSuffixes; ++n) {
         const QString target = numbered(base, n);
-        // The link names the file itself, a symlink's target included.
-        if (::linkat(AT_FDCWD, native(source).constData(), AT_FDCWD, native(target).constData(),
-                     AT_SYMLINK_FOLLOW) == 0) {
-            result = {FileResult::success(), target, true};
-            break;
+        // A hard link costs no writing, since the step puts a new file in the old one's place; it
+        // names the file itself, a symlink's target included.
+        if (DataFile::secondName(source, target, DataFile::Symlinks::Target)) {
+            syncFolder(kFolderName);
+            prune(canonicalName, target);
+            return {FileResult::success(), target};
         }
-        if (errno != EEXIST) {
-            // Another file system, or one without links: the bytes are copied instead.
-            result = copyInto(source, canonicalName, base);
-            break;
-        }
+        if (errno != EEXIST)
+            return {FileResult::failure(lastError(target)), {}};
     }
-    if (result.copyPath.isEmpty())
-        return {result.status ? FileResult::failure(base + QStringLiteral(": every name is taken"))
-                              : result.status,
-                {},
-                false};
-    syncFolder(kFolderName);
-    prune(canonicalName, result.copyPath);
-    return result;
+    return {FileResult::failure(base + QStringLiteral(": every name is taken")), {}};
 }
 
 BackupCopies::KeepResult BackupVisit::keepOnce(const QString& canonicalName, const QDateTime& now) {
     if (const auto copy = copies_.constFind(canonicalName); copy != copies_.constEnd())
-        return {FileResult::success(), *copy, false};
+        return {FileResult::success(), *copy};
     BackupCopies::KeepResult result = BackupCopies::keep(canonicalName, now);
     if (result.status && !result.copyPath.isEmpty())
         copies_.insert(canonicalName, result.copyPath);

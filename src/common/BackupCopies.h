@@ -22,7 +22,6 @@ public:
     struct KeepResult {
         FileResult status;
         QString copyPath; // "backups/NAME.stamp"; empty when there was no file to keep
-        bool linked = false;
     };
     // Keeps the file as it stands now (found whatever its letter case; the copy takes the
     // canonical spelling) and removes the oldest copies beyond kKeptPerFile. A missing file needs

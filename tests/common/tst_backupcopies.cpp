@@ -87,7 +87,6 @@ void tst_BackupCopies::namesTheCopyByItsMoment() {
     const BackupCopies::KeepResult kept = BackupCopies::keep(canonical, now);
     QVERIFY2(kept.status, qPrintable(kept.status.error));
     QCOMPARE(kept.copyPath, copy);
-    QVERIFY(kept.linked);
     QCOMPARE(dir.read(copy), bytes);
     QCOMPARE(inodeOf(copy), inodeOf(onDisk)); // a link: no byte was written
     QCOMPARE(dir.read(onDisk), bytes);
@@ -151,7 +150,7 @@ void tst_BackupCopies::copiesTheBytesWhereNoLinkCanBeMade() {
 
     const BackupCopies::KeepResult kept = BackupCopies::keep("contact.DAT", kNow);
     QVERIFY2(kept.status, qPrintable(kept.status.error));
-    QVERIFY(!kept.linked);
+    QVERIFY(inodeOf(kept.copyPath) != inodeOf(target));
     QCOMPARE(kept.copyPath, QString("backups/contact.DAT.2026-12-20-090501"));
     QCOMPARE(dir.read(kept.copyPath), bytes);
     QVERIFY(!QFileInfo(kept.copyPath).isSymLink());
@@ -174,7 +173,6 @@ void tst_BackupCopies::linksASymlinksTarget() {
     QVERIFY(QFile::link("real/history.dat", dir.filePath("history.dat")));
     const BackupCopies::KeepResult kept = BackupCopies::keep("history.dat", kNow);
     QVERIFY(kept.status);
-    QVERIFY(kept.linked);
     QVERIFY(!QFileInfo(kept.copyPath).isSymLink());
     QCOMPARE(inodeOf(kept.copyPath), inodeOf("real/history.dat"));
 }
