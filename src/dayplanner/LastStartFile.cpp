@@ -16,10 +16,10 @@ constexpr qsizetype kMaxDigits = 7;
 
 LastStartFile::ReadResult LastStartFile::read() {
     const DataFile::ReadResult file = DataFile::readAll(kFileName, kMaxBytes);
-    if (file.status == DataFile::ReadStatus::Missing)
-        return {};
-    if (file.status == DataFile::ReadStatus::Failed)
-        return {std::nullopt, file.error};
+    ReadResult result;
+    static_cast<ReadOutcome&>(result) = file;
+    if (!file.ok())
+        return result;
     QByteArray text = file.data;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
@@ -31,9 +31,13 @@ LastStartFile::ReadResult LastStartFile::read() {
     const bool digitsOnly =
         !text.isEmpty() && text.size() <= kMaxDigits &&
         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly)
-        return {std::nullopt, kFileName + QStringLiteral(" does not hold a day number")};
-    return {text.toInt(), {}};
+    if (!digitsOnly) {
+        result.status = ReadStatus::Damaged;
+        result.error = kFileName + QStringLiteral(" does not hold a day number");
+        return result;
+    }
+    result.day = text.toInt();
+    return result;
 }
 
 FileResult LastStartFile::write(int day) {

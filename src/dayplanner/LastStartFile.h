@@ -14,9 +14,9 @@ class LastStartFile {
 public:
     static const QString kFileName;
 
-    struct ReadResult {
-        std::optional<int> day; // none when the file is missing or does not hold a day number
-        QString error;          // why a file that exists could not be taken
+    // Damaged when the file does not hold a day number.
+    struct ReadResult : ReadOutcome {
+        std::optional<int> day; // none unless the status is Ok
     };
     static ReadResult read();
     // Replaces the file atomically.

@@ -27,7 +27,7 @@ MissedReminders::MissedReminders(int today) : today_(today) {
     const AppointmentStore::DaysRead read = AppointmentStore::ReadDays(days.first, days.count);
     // A journal that cannot be read has been reported by today's load already; the last start
     // stays as it was, so the next start that can read it shows these days.
-    if (read.failed)
+    if (read.unreadable())
         recorded_ = true;
     QStringList lines;
     for (int i = 0; i < int(read.days.size()); ++i) {

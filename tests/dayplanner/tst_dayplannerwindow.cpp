@@ -163,7 +163,7 @@ void tst_DayPlannerWindow::damagedPlanStartsEmptyAndIsKeptAside() {
     QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {TaskRow{"Start again", false, ""}}));
     // Kept once: the next save replaces the new file only.
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(f_->dir.files(), (QStringList{"TODO.dat", "TODO.dat.damaged"}));
+    QCOMPARE(f_->dir.files(), (QStringList{"TODO.dat", "TODO.dat.damaged", "laststart.dat"}));
 }
 
 void tst_DayPlannerWindow::reminders_data() {

@@ -60,6 +60,8 @@ void tst_MissedReminders::readsTheLastStart() {
     dir.write(LastStartFile::kFileName, file);
     const LastStartFile::ReadResult read = LastStartFile::read();
     QCOMPARE(read.day.value_or(-1), day);
+    QCOMPARE(read.ok(), day >= 0);
+    QCOMPARE(read.damaged(), day < 0);
     QCOMPARE(read.error.isEmpty(), day >= 0);
 
     QVERIFY(LastStartFile::write(46400));
