@@ -36,6 +36,10 @@ AppointmentStore::DaysRead AppointmentStore::ReadForPrinting(int firstDay, int c
     return readDays(firstDay, count, kPrintedSlots);
 }
 
+AppointmentStore::DaysRead AppointmentStore::ReadDays(int firstDay, int count) {
+    return readDays(firstDay, count, kSlotCount);
+}
+
 AppointmentStore::DaysRead AppointmentStore::readDays(int firstDay, int count, int slotLimit) {
     DaysRead read;
     read.days.resize(std::max(count, 0));

@@ -69,6 +69,8 @@ public:
     // The slots below kPrintedSlots of count days from firstDay, in one pass over the file; each
     // day as LoadDay gives it, with the later slots left empty.
     static DaysRead ReadForPrinting(int firstDay, int count);
+    // Every slot of count days from firstDay, in one pass over the file.
+    static DaysRead ReadDays(int firstDay, int count);
 
     // Appends, in slot order, every slot whose current text differs from its loaded text: a
     // non-empty text as it stands, and a slot emptied since it was loaded as writing.erasedText.

@@ -13,6 +13,7 @@
 #include "calendar/ShowScheduleRows.h"
 #include "calendar/TodaySchedule.h"
 #include "common/AccessibleNames.h"
+#include "common/BackupQuestion.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -337,12 +338,16 @@ void CalendarWindow::PurgeFile_Click() {
     if (dialogs().messageBox(kPurgeQuestion, QStringLiteral("Purge Appointment File"), MsgButtons::YesNo,
                              MsgIcon::Exclamation) != MsgResult::Yes)
         return;
+    const QString journal = QString::fromLatin1(AppointmentStore::kFileName);
+    if (!keepBackupOrAsk(backups_, journal))
+        return;
     AppointmentStore::PurgeResult purge;
     {
         HourglassGuard hourglass;
         Picture3->ShowWorking();
         purge = AppointmentStore::Purge(DayNumber::fromDate(clock().today()));
     }
+    backups_.afterStep(journal);
     Picture3->showMonthName(DayNumber::toDate(ShownDay));
     if (!purge.result)
         ShowSaveError(purge.result);

@@ -4,6 +4,7 @@
 #include "calendar/CalendarPosition.h"
 #include "calendar/DaySlotState.h"
 #include "calendar/DaySlots.h"
+#include "common/BackupCopies.h"
 #include "common/DragSource.h"
 #include "common/Twips.h"
 
@@ -95,6 +96,7 @@ private:
 
     DaySlotState state_;
     CalendarPosition position_;
+    BackupVisit backups_; // apcal.dat as it stood before this visit's first purge
 
     MonthPanel* Picture3 = nullptr;         // the month panel
     QPushButton* preyear = nullptr;         // "<<=": a year back

@@ -180,15 +180,19 @@ QString freeKeepAsideName(const QString& dir, const QString& canonicalName) {
     }
 }
 
-// Gives the file at path a second name (the entry itself: a symlink stays a symlink, never its
-// target); a copy where the file system has no hard links. False with errno set when neither works.
-bool keepAside(const QByteArray& path, const QByteArray& keptPath) {
-    if (::linkat(AT_FDCWD, path.constData(), AT_FDCWD, keptPath.constData(), 0) == 0)
+} // namespace
+
+bool DataFile::secondName(const QString& from, const QString& to, Symlinks symlinks) {
+    const QByteArray path = QFile::encodeName(from);
+    const QByteArray keptPath = QFile::encodeName(to);
+    const bool follow = symlinks == Symlinks::Target;
+    if (::linkat(AT_FDCWD, path.constData(), AT_FDCWD, keptPath.constData(),
+                 follow ? AT_SYMLINK_FOLLOW : 0) == 0)
         return true;
     if (errno == EEXIST || errno == ENOENT || errno == ENOSPC || errno == EROFS || errno == EDQUOT)
         return false;
     struct stat info {};
-    if (::lstat(path.constData(), &info) != 0)
+    if ((follow ? ::stat(path.constData(), &info) : ::lstat(path.constData(), &info)) != 0)
         return false;
     if (S_ISLNK(info.st_mode)) {
         QByteArray target(PATH_MAX, '\0');
@@ -198,7 +202,7 @@ bool keepAside(const QByteArray& path, const QByteArray& keptPath) {
         target.truncate(length);
         return ::symlink(target.constData(), keptPath.constData()) == 0;
     }
-    const int in = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    const int in = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (in < 0)
         return false;
     const int out =
@@ -224,6 +228,8 @@ bool keepAside(const QByteArray& path, const QByteArray& keptPath) {
     errno = copied ? 0 : (saved ? saved : EIO);
     return copied;
 }
+
+namespace {
 
 struct ReplaceCore {
     QString path;          // the file as found on disk
@@ -293,7 +299,7 @@ FileResult replaceFile(const ReplaceCore& how, const std::function<FileResult(QI
     if (keeping && hasEntry) {
         const QString keptName = freeKeepAsideName(dir, how.canonicalName);
         kept = QFile::encodeName(dir + u'/' + keptName);
-        if (!keepAside(native, kept))
+        if (!DataFile::secondName(path, QFile::decodeName(kept), DataFile::Symlinks::AsTheyAre))
             return unlinkTemporary(QStringLiteral("cannot keep it as %1: %2").arg(keptName, systemError()));
         *how.keptAs = keptName;
     }

@@ -70,6 +70,12 @@ public:
     // is kept aside as the link it is and the new file takes its place: a damaged target is never
     // written through. On failure NAME stays as it was.
     static Replaced replaceDamaged(const QString& canonicalName, const QByteArray& content);
+    enum class Symlinks { AsTheyAre, Target };
+    // Gives the file at `from` a second name `to`: a hard link, or where the file system has none a
+    // copy (synced; removed again when it cannot be made whole). A symlink keeps its second name as
+    // the link it is, or the file it points to gets it. False with errno set when neither works
+    // (EEXIST: the name is taken).
+    static bool secondName(const QString& from, const QString& to, Symlinks symlinks);
     // The name replaceDamaged would keep the file under now.
     static QString keepAsideName(const QString& canonicalName);
     // A descriptor of the regular file at path opened with the open(2) flags given (never blocking

@@ -46,6 +46,13 @@ QString DateTexts::shortDate(const QDate& date) {
         .arg(twoDigits(date.month()), twoDigits(date.day()), twoDigits(date.year()));
 }
 
+QString DateTexts::shortDayDate(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1, %2 %3")
+        .arg(dayName(date).left(3), shortMonthName(date.month()), twoDigits(date.day()));
+}
+
 QString DateTexts::dayName(const QDate& date) {
     return date.isValid() ? QString::fromLatin1(kDayNames[date.dayOfWeek() - 1]) : QString();
 }

@@ -12,6 +12,7 @@ public:
     static QString monthYear(const QDate& date);     // "mmm, yyyy": "Dec, 2026"
     static QString longMonthYear(const QDate& date); // "MMMM, YYYY": "December, 2026"
     static QString shortDate(const QDate& date);     // "mm/dd/yy": "12/20/26"
+    static QString shortDayDate(const QDate& date);  // "ddd, mmm dd": "Fri, Dec 18"
     static QString dayName(const QDate& date);       // "Sunday"
     static QString monthName(int month);             // "December"
     static QString shortMonthName(int month);        // "Dec"

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/ModuleLinks.h"
 #include "common/AccessibleNames.h"
+#include "common/BackupQuestion.h"
 #include "common/ColorTable.h"
 #include "common/ControlColors.h"
 #include "common/ControlFactory.h"
@@ -304,11 +305,14 @@ void ContactTrackerWindow::SaveButton_Click() {
 void ContactTrackerWindow::askAndClearHistory(const QString& key) {
     if (dialogs().messageBox(kClearQuestion, {}, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
         return;
+    if (!keepBackupOrAsk(backups_, HistoryFile::kFileName))
+        return;
     HistoryFile::Cleared cleared;
     {
         HourglassGuard hourglass;
         cleared = HistoryFile::clear(key);
     }
+    backups_.afterStep(HistoryFile::kFileName);
     if (!cleared.status) {
         logFileError(QStringLiteral("Clearing a history in ") + HistoryFile::kFileName, cleared.status.error);
         ShowLoadError();
@@ -322,6 +326,9 @@ void ContactTrackerWindow::DeleteButton_Click() {
         dialogs().messageBox(kDeleteNotSelected);
         return;
     }
+    // The record goes at once, with no question of its own: only a copy that cannot be kept asks.
+    if (!keepBackupOrAsk(backups_, ContactFile::kFileName))
+        return;
     const QString key = shownKey();
     ContactFile::Written written;
     {
@@ -329,6 +336,7 @@ void ContactTrackerWindow::DeleteButton_Click() {
         Picture7->removeSelectedLine();
         written = ContactFile::remove(shown);
     }
+    backups_.afterStep(ContactFile::kFileName);
     if (!reportWrite(QStringLiteral("Deleting record %1 of ").arg(shown) + ContactFile::kFileName, written)) {
         Picture7->FillIndex();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModuleWindow.h"
+#include "common/BackupCopies.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactIndex.h"
 #include "contacts/ContactRecord.h"
@@ -100,6 +101,7 @@ private:
     QString shownLastName_;
     QString historyKey_;               // the contact the add-history panel was opened for
     bool toldOfUnreadHistory_ = false; // the lines history.dat could not give were reported
+    BackupVisit backups_; // contact.DAT and history.dat as they stood before this visit's first deletion
 };
 
 } // namespace quillo

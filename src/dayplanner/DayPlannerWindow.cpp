@@ -23,6 +23,8 @@
 #include "dayplanner/DayPrintout.h"
 #include "dayplanner/DiaryFile.h"
 #include "dayplanner/DiaryMenu.h"
+#include "dayplanner/LastStartFile.h"
+#include "dayplanner/MissedReminders.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/TaskListPanel.h"
 #include "dayplanner/ToolsMenu.h"
@@ -79,6 +81,8 @@ DayPlannerWindow::DayPlannerWindow(QWidget* parent) : ModuleWindow(parent) {
     connect(Picture1, &TaskListPanel::leftDownward, this, [this] { Picture6->focusRow(0); });
     Picture1->setSchedulePlaces(
         [this](QMenu& places, const DragSource& task) { Picture6->fillDropPlaces(places, task); });
+    connect(Picture1, &TaskListPanel::tasksDeleted, this, [this] { planBackup_.deleted(); });
+    connect(tools_, &ToolsMenu::entryDeleted, this, [this] { planBackup_.deleted(); });
     TodaySchedule& today = TodaySchedule::instance();
     connect(Picture6, &SchedulePanel::todaySlotChanged, &today, &TodaySchedule::slotEdited);
     connect(Picture6, &SchedulePanel::todaySlotsErased, this, [&today](const QList<int>& erased) {
@@ -255,11 +259,24 @@ void DayPlannerWindow::LoadDayPlan() {
                             QStringLiteral("\r\n");
         dialogs().messageBox(reminderText, QStringLiteral("Reminders for ") + dateCaption());
     }
+    showMissedReminders(day);
 
     if (ClockRules::isAfternoonStart(clock().now().time())) {
         TopSlot = kMaxTopSlot;
         ShowScheduleRows();
     }
+}
+
+// A start of the day, the roll-over's included: the reminders of the days since the last start
+// that nobody saw, then today is the last start.
+void DayPlannerWindow::showMissedReminders(int today) {
+    const MissedReminders missed(today);
+    if (!missed.text().isEmpty())
+        dialogs().messageBox(missed.text(), MissedReminders::kTitle);
+    // Taken after the box, so a planner ended while it waits shows those reminders again.
+    if (const FileResult recorded = missed.recordStart(); !recorded)
+        logFileError(QStringLiteral("Recording the day of this start in ") + LastStartFile::kFileName,
+                     recorded.error);
 }
 
 FileResult DayPlannerWindow::appendTodaySlots() {
@@ -293,6 +310,10 @@ bool DayPlannerWindow::SaveDayPlan() {
     plan.diaryMode = diary_->mode();
     plan.appCommands = tools_->commands();
     plan.rows = Picture1->rows();
+    // Deleted tasks or Tools entries leave the file now, so it is kept as it stood first; without
+    // a copy and the user's leave, nothing is saved.
+    if (!planBackup_.readyToSave())
+        return false;
     // Each step runs only when the one before it succeeded; the log names the file that failed.
     QString file = DayPlanFile::kFileName;
     FileResult result;
@@ -302,6 +323,7 @@ bool DayPlannerWindow::SaveDayPlan() {
     } else {
         result = DayPlanFile::write(plan);
     }
+    planBackup_.saved(result.ok);
     if (result) {
         file = QLatin1String(AppointmentStore::kFileName);
         result = appendTodaySlots();
@@ -331,6 +353,8 @@ void DayPlannerWindow::rollOverToNewDay() {
     if (!SaveDayPlan()) {
         clock_->setPlanDay(planDay_);
     } else {
+        // A new day is a new visit: the next deletion keeps a copy of its own.
+        planBackup_.newVisit();
         tools_->removeUserEntries();
         TopSlot = 0;
         TodaySlots.fill(QString());

@@ -2,8 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/ModuleWindow.h"
+#include "common/BackupAtSave.h"
 #include "common/FileResult.h"
 #include "common/Twips.h"
+#include "dayplanner/DayPlanFile.h"
 #include "dayplanner/TaskRow.h"
 
 #include <QDate>
@@ -85,6 +87,7 @@ private:
     void buildStrip();
     void buildMenus();
     QList<QWidget*> stripTabChain() const;
+    void showMissedReminders(int today);
     // Appends today's changed slots and takes what was written as what the store holds.
     FileResult appendTodaySlots();
 
@@ -105,6 +108,8 @@ private:
     QDate planDay_; // the day the plan was loaded for
     bool rollingOver_ = false;
     bool planDamaged_ = false; // TODO.dat could not be read: it is kept aside at the next save
+    // Deleted tasks and Tools entries: TODO.dat is kept as it stood before the save that drops them.
+    BackupAtSave planBackup_{DayPlanFile::kFileName};
 };
 
 } // namespace quillo

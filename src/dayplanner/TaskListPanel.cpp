@@ -133,6 +133,7 @@ void TaskListPanel::Clrtskbut_Click(int i) {
     if (Clrtskbut[i]->text() != kNotDone) {
         emptyRow(i);
         setButtonCaption(i, kNotDone);
+        emit tasksDeleted();
         return;
     }
     if (Text2[i]->text().isEmpty()) {
@@ -204,6 +205,7 @@ void TaskListPanel::Command3_Click() {
         emptyRow(i);
         Clrtskbut_Click(i);
     }
+    emit tasksDeleted();
 }
 
 void TaskListPanel::sort_Click() {

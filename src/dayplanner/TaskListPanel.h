@@ -63,6 +63,8 @@ public:
 signals:
     // Down arrow on the last priority box: the focus goes on to the first schedule row.
     void leftDownward();
+    // A task was deleted or the list cleared: the plan file loses them at the next save.
+    void tasksDeleted();
 
 private:
     std::array<QPushButton*, kTaskRows> Clrtskbut; // "---" marks the row done, "C" deletes it

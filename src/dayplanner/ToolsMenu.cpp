@@ -123,6 +123,7 @@ void ToolsMenu::delatool_Click() {
     removeLastEntry();
     for (int k = n; k <= list_.count(); ++k)
         AppName[k]->setText(list_.caption(k));
+    emit entryDeleted();
 }
 
 void ToolsMenu::chooseApplet(const QString& entryName) {

@@ -38,6 +38,10 @@ public:
 
     QString AppletCommand; // the command of the applet chosen last
 
+signals:
+    // An entry was deleted: the plan file loses it at the next save.
+    void entryDeleted();
+
 private:
     QAction* addAction(const QString& name, const QString& caption);
     QAction* addSeparator(const QString& name);

@@ -403,6 +403,7 @@ void ProjectDetailPage::DelPic_DragDrop(const DragSource& source) {
     DetailRows shown = rows();
     ProjectDetail::deleteTask(shown, *s);
     showTaskRows(shown);
+    emit taskDeleted();
 }
 
 void ProjectDetailPage::TODOLIST_DragDrop(const DragSource& source) {

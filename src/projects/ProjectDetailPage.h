@@ -54,6 +54,7 @@ public:
 signals:
     void projectShown();
     void dropDoneClicked(); // "&Done" on the drop panel
+    void taskDeleted();     // project.dat loses it at the next save
 
 private:
     // The names a screen reader says for the boxes and link buttons, and the task rows' keyboard

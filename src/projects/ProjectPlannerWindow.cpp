@@ -62,6 +62,7 @@ ProjectPlannerWindow::ProjectPlannerWindow(QWidget* parent)
     connect(projpic, &ProjectListPage::openRequested, this, &ProjectPlannerWindow::openProject);
     connect(projpic, &ProjectListPage::returnRequested, this, [this] { WindowRegistry::unload(this); });
     connect(Projdetpic, &ProjectDetailPage::projectShown, this, &ProjectPlannerWindow::showDetailPage);
+    connect(Projdetpic, &ProjectDetailPage::taskDeleted, this, [this] { backup_.deleted(); });
     connect(Projdetpic, &ProjectDetailPage::dropDoneClicked, this, [this] {
         Projdetpic->showDropPanel(false);
         Dragdrop->setText(kDragDrop);
@@ -202,7 +203,12 @@ ProjectPlannerWindow::Load ProjectPlannerWindow::Form_Load() {
 bool ProjectPlannerWindow::saveAll() {
     if (detailShown())
         Projdetpic->StoreProject();
+    // A deleted project or task leaves the file now, so it is kept as it stood first; without a
+    // copy and the user's leave, nothing is saved and the window stays.
+    if (!backup_.readyToSave())
+        return false;
     const ProjectBook::SaveResult saved = book_.SaveProjects();
+    backup_.saved(saved.status.ok);
     if (saved.status)
         return true;
     logFileError(QStringLiteral("Saving the projects to ") + ProjectFile::kFileName, saved.status.error);
@@ -326,6 +332,7 @@ void ProjectPlannerWindow::delproj_Click() {
                              MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes) != MsgResult::Yes)
         return;
     book_.deleteCurrentProject();
+    backup_.deleted();
     Projdetpic->ShowProject();
 }
 

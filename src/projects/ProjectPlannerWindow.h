@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/ModuleWindow.h"
+#include "common/BackupAtSave.h"
 #include "projects/ProjectBook.h"
+#include "projects/ProjectFile.h"
 
 #include <QWidget>
 
@@ -80,6 +82,9 @@ private:
     PictureBox* ToCalls = nullptr;           // icon: the calls planned
     PictureBox* ToTracker = nullptr;         // icon: Contact Tracker
     PictureBox* ToReminders = nullptr;       // icon: Quick Notes
+
+    // Deleted projects and task rows: project.dat is kept as it stood before the save that drops them.
+    BackupAtSave backup_{ProjectFile::kFileName};
 };
 
 } // namespace quillo

@@ -85,6 +85,9 @@ private slots:
     void daysBoxKeys_data();
     void daysBoxKeys();
     void purgeWhileAPastDayIsShown();
+    void purgeKeepsACopyFirst();
+    void noCopyAsksBeforeThePurge_data();
+    void noCopyAsksBeforeThePurge();
     void quickNotesOpenOverTheCalendar();
     void picturesForScreenReaders_data();
     void picturesForScreenReaders();
@@ -489,6 +492,55 @@ void tst_CalendarWindow::purgeWhileAPastDayIsShown() {
     QCOMPARE(platform_->dialogs.shown.last().text,
              QString("1 line that could not be read was moved to the end of apcal.dat.rejected."));
     QCOMPARE(dir_->read("apcal.dat"), ApcalDat().line(D, 1, "Today").bytes());
+}
+
+void tst_CalendarWindow::purgeKeepsACopyFirst() {
+    const QByteArray journal = ApcalDat().line(D - 3, 5, "Past").line(D, 1, "Today").bytes();
+    dir_->write("apcal.dat", journal);
+    // Ten copies of earlier purges: the eleventh removes the oldest.
+    QVERIFY(QDir().mkdir("backups"));
+    for (int day = 1; day <= 10; ++day)
+        dir_->write(QStringLiteral("backups/apcal.dat.2026-11-%1-120000").arg(day, 2, 10, QLatin1Char('0')),
+                    "older");
+    open();
+    platform_->dialogs.answerMessage(MsgResult::Yes);
+    click("PurgeFile");
+    QCOMPARE(dir_->read("backups/apcal.dat.2026-12-20-090000"), journal);
+    QVERIFY(!dir_->exists("backups/apcal.dat.2026-11-01-120000"));
+    QVERIFY(dir_->exists("backups/apcal.dat.2026-11-02-120000"));
+    QCOMPARE(dir_->read("apcal.dat"), ApcalDat().line(D, 1, "Today").bytes());
+
+    // A second purge of the same visit keeps that copy only.
+    const QStringList copies = QDir("backups").entryList(QDir::Files);
+    platform_->clock.set(kToday, QTime(9, 10));
+    platform_->dialogs.answerMessage(MsgResult::Yes);
+    click("PurgeFile");
+    QCOMPARE(QDir("backups").entryList(QDir::Files), copies);
+}
+
+void tst_CalendarWindow::noCopyAsksBeforeThePurge_data() {
+    QTest::addColumn<MsgResult>("answer");
+    QTest::newRow("No: no purge") << MsgResult::No;
+    QTest::newRow("Yes: purged without a copy") << MsgResult::Yes;
+}
+
+void tst_CalendarWindow::noCopyAsksBeforeThePurge() {
+    QFETCH(MsgResult, answer);
+    const QByteArray journal = ApcalDat().line(D - 3, 5, "Past").line(D, 1, "Today").bytes();
+    dir_->write("apcal.dat", journal);
+    dir_->write("backups", "a file where the folder should be");
+    open();
+    platform_->dialogs.answerMessage(MsgResult::Yes);
+    platform_->dialogs.answerMessage(answer);
+    click("PurgeFile");
+    QCOMPARE(platform_->dialogs.shown.size(), 2);
+    QCOMPARE(platform_->dialogs.shown[0].title, QString("Purge Appointment File"));
+    QCOMPARE(platform_->dialogs.shown[1].text,
+             QString("A copy of apcal.dat could not be kept in the backups folder. Go on without it?"));
+    QCOMPARE(platform_->dialogs.shown[1].title, QString("QUILLO"));
+    QCOMPARE(platform_->dialogs.shown[1].defaultButton, MsgResult::No);
+    QCOMPARE(dir_->read("apcal.dat"),
+             answer == MsgResult::Yes ? ApcalDat().line(D, 1, "Today").bytes() : journal);
 }
 
 void tst_CalendarWindow::quickNotesOpenOverTheCalendar() {

@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandRunner.h"
 #include "cli/SearchWords.h"
+#include "common/BackupCopies.h"
+#include "common/DataFile.h"
 #include "contacts/ContactFixtures.h"
 #include "projects/ProjectFile.h"
 #include "support/ApcalDat.h"
@@ -238,6 +240,24 @@ private slots:
                                          "%2: use --user-data)\n")
                               .arg(QDir::currentPath(), CommandLine::userDataDir()));
         QCOMPARE(dir.files(), QStringList()); // nothing is created by looking
+    }
+
+    void searchLeavesTheBackupsOut() {
+        test::TempWorkDir dir;
+        dir.write(QStringLiteral("apcal.dat"), test::ApcalDat().line(kToday, 4, "Dentist"));
+        dir.write(QStringLiteral("TODO.dat"), test::TodoDat().task("Phone the dentist"));
+        dir.write(QStringLiteral("rem.dat"), test::RemDat().note("Dentist's card"));
+        dir.write(QStringLiteral("contact.DAT"),
+                  test::contactFile({test::contact(QStringLiteral("Bob"), QStringLiteral("Dentist"))}));
+        QCOMPARE(run({QStringLiteral("--search"), QStringLiteral("dentist")}).status, 0);
+        // The same files kept in the backups folder, and emptied where they live.
+        for (const QString& name : QStringList{"apcal.dat", "TODO.dat", "rem.dat", "contact.DAT"}) {
+            QVERIFY(BackupCopies::keep(name, kNow).status);
+            QVERIFY(DataFile::replace(name, QByteArray()));
+        }
+        const Ran ran = run({QStringLiteral("--search"), QStringLiteral("dentist")});
+        QCOMPARE(ran.out, QStringList());
+        QCOMPARE(ran.status, 1);
     }
 };
 

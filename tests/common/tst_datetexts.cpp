@@ -34,22 +34,27 @@ private slots:
         QTest::addColumn<QString>("monthYear");
         QTest::addColumn<QString>("longMonthYear");
         QTest::addColumn<QString>("shortDate");
+        QTest::addColumn<QString>("shortDayDate");
         QTest::newRow("Sunday") << QDate(2026, 12, 20) << "Sunday, Dec 20, 2026"
                                 << "Dec, 2026"
                                 << "December, 2026"
-                                << "12/20/26";
+                                << "12/20/26"
+                                << "Sun, Dec 20";
         QTest::newRow("Monday") << QDate(1992, 9, 28) << "Monday, Sep 28, 1992"
                                 << "Sep, 1992"
                                 << "September, 1992"
-                                << "09/28/92";
+                                << "09/28/92"
+                                << "Mon, Sep 28";
         QTest::newRow("one-digit day and month") << QDate(2005, 3, 5) << "Saturday, Mar 05, 2005"
                                                  << "Mar, 2005"
                                                  << "March, 2005"
-                                                 << "03/05/05";
+                                                 << "03/05/05"
+                                                 << "Sat, Mar 05";
         QTest::newRow("year 2000") << QDate(2000, 1, 1) << "Saturday, Jan 01, 2000"
                                    << "Jan, 2000"
                                    << "January, 2000"
-                                   << "01/01/00";
+                                   << "01/01/00"
+                                   << "Sat, Jan 01";
     }
     void texts() {
         QFETCH(QDate, date);
@@ -57,10 +62,12 @@ private slots:
         QFETCH(QString, monthYear);
         QFETCH(QString, longMonthYear);
         QFETCH(QString, shortDate);
+        QFETCH(QString, shortDayDate);
         QCOMPARE(DateTexts::longDate(date), longDate);
         QCOMPARE(DateTexts::monthYear(date), monthYear);
         QCOMPARE(DateTexts::longMonthYear(date), longMonthYear);
         QCOMPARE(DateTexts::shortDate(date), shortDate);
+        QCOMPARE(DateTexts::shortDayDate(date), shortDayDate);
     }
 };
 

@@ -474,6 +474,92 @@ private slots:
         QVERIFY(f_->platform.dialogs.shown[1].text.startsWith("1 entry"));
     }
 
+    // Before a contact's record or history first goes, its file is kept in the backups folder as it
+    // stood: once for the whole visit, whatever follows; a clear that removes nothing keeps none.
+    void deletionsKeepOneCopyOfEachFileFirst() {
+        f_->platform.clock.set(QDate(2026, 12, 20), QTime(10, 0));
+        const QByteArray contacts =
+            contactFile({contact("A", "One"), contact("B", "Two"), contact("C", "Three")});
+        const QByteArray history = historyEntry("AOne", "first") + historyEntry("BTwo", "second");
+        f_->dir.write(ContactFile::kFileName, contacts);
+        f_->dir.write(HistoryFile::kFileName, history);
+        open();
+        f_->platform.dialogs.answerMessage(MsgResult::Ok);
+        QTest::mouseClick(button("Command3"), Qt::LeftButton); // nothing selected: only a message
+        QVERIFY(!QFileInfo::exists("backups"));
+
+        select(0); // One
+        f_->platform.dialogs.answerMessage(MsgResult::Yes);
+        QTest::mouseClick(button("DeleteButton"), Qt::LeftButton);
+        QCOMPARE(QDir("backups").entryList(QDir::Files),
+                 (QStringList{"contact.DAT.2026-12-20-100000", "history.dat.2026-12-20-100000"}));
+        QCOMPARE(f_->dir.read("backups/contact.DAT.2026-12-20-100000"), contacts);
+        QCOMPARE(f_->dir.read("backups/history.dat.2026-12-20-100000"), history);
+
+        f_->platform.clock.set(QDate(2026, 12, 20), QTime(10, 1));
+        select(1); // Two
+        f_->platform.dialogs.answerMessage(MsgResult::Yes);
+        QTest::mouseClick(button("DeleteButton"), Qt::LeftButton);
+        QCOMPARE(f_->dir.read(ContactFile::kFileName).size(), ContactRecord::kSize);
+        QVERIFY(f_->dir.read(HistoryFile::kFileName).isEmpty());
+        QCOMPARE(QDir("backups").entryList(QDir::Files),
+                 (QStringList{"contact.DAT.2026-12-20-100000", "history.dat.2026-12-20-100000"}));
+    }
+
+    void clearingNothingKeepsNoCopy() {
+        f_->dir.write(ContactFile::kFileName, contactFile({contact("A", "One")}));
+        f_->dir.write(HistoryFile::kFileName, historyEntry("BTwo", "another's"));
+        open();
+        select(0);
+        f_->platform.dialogs.answerMessage(MsgResult::Yes);
+        QTest::mouseClick(button("Command3"), Qt::LeftButton);
+        QCOMPARE(QDir("backups").entryList(QDir::Files), QStringList());
+        // The history file is still the one written before: its next entry is no copy's.
+        QCOMPARE(f_->dir.read(HistoryFile::kFileName), historyEntry("BTwo", "another's"));
+    }
+
+    // No copy can be kept: the delete asks first, since it has no question of its own, and No
+    // leaves the record; after Yes, the history's question comes before its own copy's.
+    void noCopyAsksBeforeEachStep_data() {
+        QTest::addColumn<MsgResult>("answer");
+        QTest::newRow("No: nothing deleted") << MsgResult::No;
+        QTest::newRow("Yes: deleted without copies") << MsgResult::Yes;
+    }
+    void noCopyAsksBeforeEachStep() {
+        QFETCH(MsgResult, answer);
+        const QByteArray contacts = contactFile({contact("A", "One"), contact("B", "Two")});
+        const QByteArray history = historyEntry("AOne", "first");
+        f_->dir.write(ContactFile::kFileName, contacts);
+        f_->dir.write(HistoryFile::kFileName, history);
+        f_->dir.write("backups", "a file where the folder should be");
+        open();
+        select(0);
+        f_->platform.dialogs.answerMessage(answer);
+        if (answer == MsgResult::Yes) {
+            f_->platform.dialogs.answerMessage(MsgResult::Yes); // clear the history
+            f_->platform.dialogs.answerMessage(MsgResult::Yes); // without its copy
+        }
+        QTest::mouseClick(button("DeleteButton"), Qt::LeftButton);
+        const auto& shown = f_->platform.dialogs.shown;
+        QCOMPARE(shown[0].text,
+                 QString("A copy of contact.DAT could not be kept in the backups folder. Go on without it?"));
+        QCOMPARE(shown[0].title, QString("QUILLO"));
+        QCOMPARE(shown[0].defaultButton, MsgResult::No);
+        if (answer == MsgResult::No) {
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(f_->dir.read(ContactFile::kFileName), contacts);
+            QCOMPARE(list()->count(), 2);
+            return;
+        }
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[1].text,
+                 QString(" This will clear all the entries in this contact's history. Proceed?"));
+        QCOMPARE(shown[2].text,
+                 QString("A copy of history.dat could not be kept in the backups folder. Go on without it?"));
+        QCOMPARE(f_->dir.read(ContactFile::kFileName).size(), ContactRecord::kSize);
+        QVERIFY(f_->dir.read(HistoryFile::kFileName).isEmpty());
+    }
+
     // To Clipboard copies the shown contact's address block; the printing panel takes the place of
     // the phones and icons, prints, and gives it back.
     void clipboardAndPrinting() {

@@ -11,6 +11,7 @@
 #include "dayplanner/DiaryMenu.h"
 #include "dayplanner/SchedulePanel.h"
 #include "dayplanner/TaskListPanel.h"
+#include "dayplanner/ToolsMenu.h"
 #include "notes/QuickNotesWindow.h"
 #include "projects/ProjectPlannerWindow.h"
 #include "support/ApcalDat.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void damagedPlanStartsEmptyAndIsKeptAside();
     void reminders_data();
     void reminders();
+    void missedRemindersFollowTodaysOnEachStart();
     void afternoonStart_data();
     void afternoonStart();
     void skippedJournalLinesAreReportedOnce();
@@ -84,6 +86,10 @@ private Q_SLOTS:
     void closingSavesLikeExit();
     void rollOverSavesOldDayAndShowsEachNewDay();
     void clearAllEntriesAsksEachPart();
+    void deletionsKeepACopyAtTheNextSave_data();
+    void deletionsKeepACopyAtTheNextSave();
+    void noCopyAsksBeforeTheSave_data();
+    void noCopyAsksBeforeTheSave();
     void calendarAppendsChangedSlotsFirst();
     void printsTheDay();
     void failedRollOverSaveKeepsThePlanAndRetries();
@@ -125,7 +131,8 @@ void tst_DayPlannerWindow::firstStartLoadsEmptyPlanAndSavesIt() {
     QVERIFY(window->SaveDayPlan());
     QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {}));
     // Nothing changed in the schedule, so the journal is not even created; no diary in mode 0.
-    QCOMPARE(f_->dir.files(), QStringList{"TODO.dat"});
+    // The day of this start is kept for the next one.
+    QCOMPARE(f_->dir.files(), (QStringList{"TODO.dat", "laststart.dat"}));
 }
 
 void tst_DayPlannerWindow::damagedPlanStartsEmptyAndIsKeptAside() {
@@ -156,7 +163,7 @@ void tst_DayPlannerWindow::damagedPlanStartsEmptyAndIsKeptAside() {
     QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {TaskRow{"Start again", false, ""}}));
     // Kept once: the next save replaces the new file only.
     QVERIFY(window->SaveDayPlan());
-    QCOMPARE(f_->dir.files(), (QStringList{"TODO.dat", "TODO.dat.damaged"}));
+    QCOMPARE(f_->dir.files(), (QStringList{"TODO.dat", "TODO.dat.damaged", "laststart.dat"}));
 }
 
 void tst_DayPlannerWindow::reminders_data() {
@@ -188,6 +195,45 @@ void tst_DayPlannerWindow::reminders() {
     QCOMPARE(f_->platform.dialogs.shown[0].text, message);
     QCOMPARE(f_->platform.dialogs.shown[0].title, QString("Reminders for Sunday, Dec 20, 2026"));
     QCOMPARE(f_->platform.dialogs.shown[0].icon, MsgIcon::None);
+}
+
+void tst_DayPlannerWindow::missedRemindersFollowTodaysOnEachStart() {
+    const auto number = [](const QDate& date) { return QByteArray::number(DayNumber::fromDate(date)); };
+    f_->dir.write("laststart.dat", number(kToday.addDays(-3)) + "\r\n");
+    f_->dir.write("apcal.dat", ApcalDat()
+                                   .line(kToday.addDays(-2), 32, "Call the bank")
+                                   .line(kToday, 30, "Pills")
+                                   .line(kToday.addDays(1), 30, "Seen at midnight")
+                                   .line(kToday.addDays(2), 33, "Slept through"));
+    f_->platform.clock.set(kToday, QTime(23, 59, 50));
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    auto window = open();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 2);
+    QCOMPARE(f_->platform.dialogs.shown[0].title, QString("Reminders for Sunday, Dec 20, 2026"));
+    QCOMPARE(f_->platform.dialogs.shown[1].title, QString(" Reminders of the days you missed "));
+    QCOMPARE(f_->platform.dialogs.shown[1].text, QString("Fri, Dec 18: Call the bank"));
+    QCOMPARE(f_->platform.dialogs.shown[1].buttons, MsgButtons::Ok);
+    QCOMPARE(f_->platform.dialogs.shown[1].icon, MsgIcon::None);
+    QCOMPARE(f_->dir.read("laststart.dat"), number(kToday) + "\r\n");
+
+    // Midnight is a start of the new day: it missed nothing. A machine that then sleeps two days
+    // wakes to the day in between.
+    f_->platform.clock.set(kToday.addDays(1), QTime(0, 0, 3));
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    window->clockPanel().Timer1_Timer();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 3);
+    QCOMPARE(f_->platform.dialogs.shown[2].title, QString("Reminders for Monday, Dec 21, 2026"));
+    f_->platform.clock.set(kToday.addDays(3), QTime(7, 0));
+    f_->platform.dialogs.answerMessage(MsgResult::Ok);
+    window->clockPanel().Timer1_Timer();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 4);
+    QCOMPARE(f_->platform.dialogs.shown[3].text, QString("Tue, Dec 22: Slept through"));
+    QCOMPARE(f_->dir.read("laststart.dat"), number(kToday.addDays(3)) + "\r\n");
+
+    // A restart on the same day shows nothing again.
+    f_->restart();
+    QCOMPARE(f_->platform.dialogs.shown.size(), 4);
 }
 
 void tst_DayPlannerWindow::afternoonStart_data() {
@@ -378,6 +424,86 @@ void tst_DayPlannerWindow::clearAllEntriesAsksEachPart() {
     QCOMPARE(box("sked", 0)->text(), QString());
     QCOMPARE(f_->dir.read("apcal.dat").count('\n'), 1 + 30);
     QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_DayPlannerWindow::deletionsKeepACopyAtTheNextSave_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("a task deleted") << "task";
+    QTest::newRow("the list cleared") << "clear";
+    QTest::newRow("a Tools entry deleted") << "tool";
+}
+
+void tst_DayPlannerWindow::deletionsKeepACopyAtTheNextSave() {
+    QFETCH(QString, step);
+    f_->dir.write("TODO.dat",
+                  TodoDat().tool("xterm").tool("gedit").task("Done already", "1", true).task("Keep"));
+    auto window = open();
+    // Earlier edits, saved: no copy, as nothing was deleted.
+    QTest::keyClicks(box("Text2", 1), " this");
+    QVERIFY(window->SaveDayPlan());
+    QVERIFY(!QFileInfo::exists("backups"));
+    const QByteArray beforeStep = f_->dir.read("TODO.dat");
+
+    const auto deleteOnce = [&] {
+        if (step == "task") {
+            window->taskList().Clrtskbut_Click(0); // marks it done, as it was
+            window->taskList().Clrtskbut_Click(0); // and deletes it
+        } else if (step == "clear") {
+            f_->platform.dialogs.answerMessage(MsgResult::Yes);
+            window->taskList().Command3_Click();
+        } else {
+            f_->platform.dialogs.answerInput("1");
+            window->toolsMenu().delatool_Click();
+        }
+    };
+    deleteOnce();
+    QVERIFY(!QFileInfo::exists("backups")); // the file is not touched before the save
+    f_->platform.clock.set(kToday, QTime(9, 30, 15));
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(QDir("backups").entryList(QDir::Files), QStringList{"TODO.dat.2026-12-20-093015"});
+    QCOMPARE(f_->dir.read("backups/TODO.dat.2026-12-20-093015"), beforeStep);
+    QVERIFY(f_->dir.read("TODO.dat") != beforeStep);
+
+    // More deletions in the same run keep that one copy.
+    window->taskList().Clrtskbut_Click(1);
+    window->taskList().Clrtskbut_Click(1);
+    f_->platform.clock.set(kToday, QTime(9, 45));
+    QVERIFY(window->SaveDayPlan());
+    QCOMPARE(QDir("backups").entryList(QDir::Files), QStringList{"TODO.dat.2026-12-20-093015"});
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_DayPlannerWindow::noCopyAsksBeforeTheSave_data() {
+    QTest::addColumn<MsgResult>("answer");
+    QTest::newRow("No: nothing is saved") << MsgResult::No;
+    QTest::newRow("Yes: saved without a copy") << MsgResult::Yes;
+}
+
+void tst_DayPlannerWindow::noCopyAsksBeforeTheSave() {
+    QFETCH(MsgResult, answer);
+    const QByteArray plan = TodoDat().task("Done already", "1", true);
+    f_->dir.write("TODO.dat", plan);
+    f_->dir.write("backups", "a file where the folder should be");
+    auto window = open();
+    window->taskList().Clrtskbut_Click(0);
+    window->taskList().Clrtskbut_Click(0);
+    box("sked", 2)->setText("Meeting");
+    f_->platform.dialogs.answerMessage(answer);
+    QCOMPARE(window->SaveDayPlan(), answer == MsgResult::Yes);
+    QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    QCOMPARE(f_->platform.dialogs.shown[0].text,
+             QString("A copy of TODO.dat could not be kept in the backups folder. Go on without it?"));
+    QCOMPARE(f_->platform.dialogs.shown[0].title, QString("QUILLO"));
+    QCOMPARE(f_->platform.dialogs.shown[0].defaultButton, MsgResult::No);
+    if (answer == MsgResult::No) {
+        QCOMPARE(f_->dir.read("TODO.dat"), plan);
+        QVERIFY(!f_->dir.exists("apcal.dat"));
+    } else {
+        QCOMPARE(f_->dir.read("TODO.dat"), todoFile(0, {}));
+        // Saved: the next save has nothing new to keep, so it does not ask again.
+        QVERIFY(window->SaveDayPlan());
+        QCOMPARE(f_->platform.dialogs.shown.size(), 1);
+    }
 }
 
 void tst_DayPlannerWindow::calendarAppendsChangedSlotsFirst() {

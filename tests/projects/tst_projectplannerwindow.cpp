@@ -97,6 +97,9 @@ private slots:
     void everyActionChecksTheFocusedDeadlineFirst();
     void deletingATaskMovesTheRowsBelowUp();
     void deletingAProjectMovesTheSlotsBelowUp();
+    void deletionsKeepACopyAtTheNextSave_data();
+    void deletionsKeepACopyAtTheNextSave();
+    void noCopyKeepsTheWindowUntilTheUserAllows();
     void previousAndNextStoreAndStopAtTheEnds();
     void movingAProjectOnTheList();
     void keyboardMenusDoWhatTheDropsDo_data();
@@ -420,6 +423,77 @@ void tst_ProjectPlannerWindow::deletingAProjectMovesTheSlotsBelowUp() {
     QVERIFY(window->close());
     QVERIFY(!readSlot(29).isUsed());
     QCOMPARE(readSlot(28).name(), QString("Project 29"));
+}
+
+void tst_ProjectPlannerWindow::deletionsKeepACopyAtTheNextSave_data() {
+    QTest::addColumn<bool>("wholeProject"); // else a task row
+    QTest::newRow("a project") << true;
+    QTest::newRow("a task row") << false;
+}
+
+void tst_ProjectPlannerWindow::deletionsKeepACopyAtTheNextSave() {
+    QFETCH(bool, wholeProject);
+    f_->platform.clock.set(QDate(2026, 12, 20), QTime(10, 0));
+    f_->dir.write(kFile, fileOfNamed(3));
+    auto window = open();
+    window->openProject(1);
+    // Earlier edits, saved: nothing deleted, no copy.
+    QTest::keyClicks(box("ITEM", 1), " and more");
+    window->savebut_Click();
+    QVERIFY(!QFileInfo::exists("backups"));
+    const QByteArray beforeStep = f_->dir.read(kFile);
+    QVERIFY(beforeStep != fileOfNamed(3));
+
+    const auto deleteOne = [&] {
+        f_->platform.dialogs.answerMessage(MsgResult::Yes);
+        if (wholeProject)
+            window->delproj_Click();
+        else
+            window->detailPage().DelPic_DragDrop(task(2));
+    };
+    deleteOne();
+    QVERIFY(!QFileInfo::exists("backups")); // nothing is written before the save
+    window->savebut_Click();
+    QCOMPARE(QDir("backups").entryList(QDir::Files), QStringList{"project.dat.2026-12-20-100000"});
+    QCOMPARE(f_->dir.read("backups/project.dat.2026-12-20-100000"), beforeStep);
+    QVERIFY(f_->dir.read(kFile) != beforeStep);
+
+    // Another deletion of this visit keeps that copy; the next opening is a visit of its own.
+    deleteOne();
+    QVERIFY(window->close());
+    QCOMPARE(QDir("backups").entryList(QDir::Files), QStringList{"project.dat.2026-12-20-100000"});
+    const QByteArray beforeNextVisit = f_->dir.read(kFile);
+    f_->platform.clock.set(QDate(2026, 12, 20), QTime(10, 5));
+    window = open();
+    window->openProject(0);
+    deleteOne();
+    QVERIFY(window->close());
+    QCOMPARE(f_->dir.read("backups/project.dat.2026-12-20-100500"), beforeNextVisit);
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
+}
+
+void tst_ProjectPlannerWindow::noCopyKeepsTheWindowUntilTheUserAllows() {
+    f_->dir.write(kFile, fileOfNamed(3));
+    f_->dir.write("backups", "a file where the folder should be");
+    const QByteArray before = f_->dir.read(kFile);
+    auto window = open();
+    window->openProject(0);
+    f_->platform.dialogs.answerMessage(MsgResult::Yes);
+    window->delproj_Click();
+
+    f_->platform.dialogs.answerMessage(MsgResult::No);
+    QVERIFY(!window->close());
+    QCOMPARE(lastBox().text,
+             QString("A copy of project.dat could not be kept in the backups folder. Go on without it?"));
+    QCOMPARE(lastBox().title, QString("QUILLO"));
+    QCOMPARE(lastBox().buttons, MsgButtons::YesNo);
+    QCOMPARE(lastBox().defaultButton, MsgResult::No);
+    QCOMPARE(f_->dir.read(kFile), before);
+
+    f_->platform.dialogs.answerMessage(MsgResult::Yes);
+    QVERIFY(window->close());
+    QCOMPARE(readSlot(0).name(), QString("Project 1"));
+    QCOMPARE(f_->platform.dialogs.pending(), 0);
 }
 
 void tst_ProjectPlannerWindow::previousAndNextStoreAndStopAtTheEnds() {
