@@ -43,7 +43,7 @@ QStringList quotedItems(const QByteArray& input) {
             keys << key;
         from = close + 1;
     }
-    for (const QString fixed : {QStringLiteral("AbcXyz"), QStringLiteral("DefUvw")})
+    for (const QString& fixed : {QStringLiteral("AbcXyz"), QStringLiteral("DefUvw")})
         if (!keys.contains(fixed))
             keys << fixed;
     return keys;
