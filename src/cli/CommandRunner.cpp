@@ -13,6 +13,7 @@
 #include "cli/VCardWriter.h"
 #include "cli/VcfImport.h"
 #include "cli/VdirExport.h"
+#include "common/BackupCopies.h"
 #include "common/DataFile.h"
 #include "common/DayNumber.h"
 #include "contacts/ContactFile.h"
@@ -163,13 +164,32 @@ int exportVcf(const CommandLine& line, const QString& path, QIODevice& out, QIOD
     });
 }
 
-// Keeps a copy of the data file an import is about to change.
-FileResult keepCopyBeforeImport(const QString& canonicalName, const QDateTime& now) {
-    // TODO(backups): keep the copy in backups/ through the backups class once it is on main.
-    Q_UNUSED(canonicalName);
-    Q_UNUSED(now);
-    return FileResult::success();
-}
+// The copies of the files an import appends to, kept before it writes. An import that changed
+// nothing drops them again, so that re-running it does not push older copies out.
+class ImportCopies {
+public:
+    FileResult keep(const QStringList& canonicalNames, const QDateTime& now) {
+        for (const QString& name : canonicalNames) {
+            const BackupCopies::KeepResult kept = BackupCopies::keep(name, now, BackupCopies::Step::Appends);
+            if (!kept.status) {
+                drop();
+                return FileResult::failure(QStringLiteral("no copy of %1 could be kept, nothing imported: %2")
+                                               .arg(name, kept.status.error));
+            }
+            if (!kept.copyPath.isEmpty())
+                made_ << kept.copyPath;
+        }
+        return FileResult::success();
+    }
+    void drop() {
+        for (const QString& path : std::as_const(made_))
+            QFile::remove(path);
+        made_.clear();
+    }
+
+private:
+    QStringList made_;
+};
 
 // The whole of an import's input, or a one-line reason.
 FileResult readInput(const CommandLine& line, const QString& path, QIODevice* in, QByteArray& data) {
@@ -220,13 +240,17 @@ int placeEvents(const std::vector<IcsImport::Occurrence>& occurrences, const QDa
             err, QStringLiteral("cannot read %1: %2").arg(SyncState::kFileName, sync.status.error));
         return CommandRunner::kFailed;
     }
-    if (const FileResult kept = keepCopyBeforeImport(QString::fromLatin1(AppointmentStore::kFileName), now);
+    // sync.dat is kept beside the journal so that the two can be put back together.
+    ImportCopies copies;
+    if (const FileResult kept =
+            copies.keep({QString::fromLatin1(AppointmentStore::kFileName), SyncState::kFileName}, now);
         !kept) {
-        CommandRunner::complain(
-            err, QStringLiteral("no copy of apcal.dat could be kept, nothing imported: %1").arg(kept.error));
+        CommandRunner::complain(err, kept.error);
         return CommandRunner::kFailed;
     }
     const IcsImport::Report report = IcsImport::place(occurrences, sync);
+    if (report.status && report.placed == 0)
+        copies.drop();
     if (!report.status) {
         CommandRunner::complain(err, QStringLiteral("cannot write apcal.dat: %1").arg(report.status.error));
         return CommandRunner::kFailed;
@@ -276,13 +300,14 @@ int importVcf(const CommandLine& line, const QString& path, const QDateTime& now
             err, QStringLiteral("%1 is not a vCard file: nothing imported").arg(line.importFile));
         return CommandRunner::kFailed;
     }
-    if (const FileResult kept = keepCopyBeforeImport(ContactFile::kFileName, now); !kept) {
-        CommandRunner::complain(
-            err,
-            QStringLiteral("no copy of contact.DAT could be kept, nothing imported: %1").arg(kept.error));
+    ImportCopies copies;
+    if (const FileResult kept = copies.keep({ContactFile::kFileName}, now); !kept) {
+        CommandRunner::complain(err, kept.error);
         return CommandRunner::kFailed;
     }
     const VcfImport::Report report = VcfImport::add(cards);
+    if (report.status && report.added == 0)
+        copies.drop();
     for (const QString& skipped : report.skipped)
         CommandRunner::complain(err, skipped);
     if (!report.status) {

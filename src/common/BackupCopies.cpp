@@ -100,7 +100,7 @@ QStringList BackupCopies::copiesOf(const QString& canonicalName) {
     return sorted;
 }
 
-BackupCopies::KeepResult BackupCopies::keep(const QString& canonicalName, const QDateTime& now) {
+BackupCopies::KeepResult BackupCopies::keep(const QString& canonicalName, const QDateTime& now, Step step) {
     const QString source = DataFile::resolve(canonicalName);
     struct stat info {};
     if (::stat(native(source).constData(), &info) != 0) {
@@ -119,7 +119,10 @@ BackupCopies::KeepResult BackupCopies::keep(const QString& canonicalName, const 
         const QString target = numbered(base, n);
         // A hard link costs no writing, since the step puts a new file in the old one's place; it
         // names the file itself, a symlink's target included.
-        if (DataFile::secondName(source, target, DataFile::Symlinks::Target)) {
+        const bool made = step == Step::Replaces
+                              ? DataFile::secondName(source, target, DataFile::Symlinks::Target)
+                              : DataFile::copyBytes(source, target, DataFile::Symlinks::Target);
+        if (made) {
             syncFolder(kFolderName);
             prune(canonicalName, target);
             return {FileResult::success(), target};

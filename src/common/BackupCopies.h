@@ -12,8 +12,8 @@ namespace quillo {
 // The `backups` folder of the data folder: before a step removes or rewrites what the user stored,
 // the data file is kept there as it stood, as NAME.YYYY-MM-DD-HHMMSS (local time; .2, .3 when
 // taken). The copy is a hard link of the file, which costs no writing since the step puts a new
-// file in its place; only where a link cannot be made are its bytes copied. The last kKeptPerFile
-// copies of each file are kept.
+// file in its place; only where a link cannot be made, or the step changes the file in place, are
+// its bytes copied. The last kKeptPerFile copies of each file are kept.
 class BackupCopies {
 public:
     static const QString kFolderName;
@@ -26,7 +26,11 @@ public:
     // Keeps the file as it stands now (found whatever its letter case; the copy takes the
     // canonical spelling) and removes the oldest copies beyond kKeptPerFile. A missing file needs
     // no copy: success with no copy.
-    static KeepResult keep(const QString& canonicalName, const QDateTime& now);
+    enum class Step {
+        Replaces, // the step puts a new file in the old one's place: a link keeps the old one
+        Appends   // the step writes into the file itself: only a copy of its bytes keeps it
+    };
+    static KeepResult keep(const QString& canonicalName, const QDateTime& now, Step step = Step::Replaces);
     // The copies of the file in the folder, oldest first.
     static QStringList copiesOf(const QString& canonicalName);
 };

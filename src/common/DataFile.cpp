@@ -202,6 +202,16 @@ bool DataFile::secondName(const QString& from, const QString& to, Symlinks symli
         target.truncate(length);
         return ::symlink(target.constData(), keptPath.constData()) == 0;
     }
+    return copyBytes(from, to, symlinks);
+}
+
+bool DataFile::copyBytes(const QString& from, const QString& to, Symlinks symlinks) {
+    const QByteArray path = QFile::encodeName(from);
+    const QByteArray keptPath = QFile::encodeName(to);
+    const bool follow = symlinks == Symlinks::Target;
+    struct stat info {};
+    if ((follow ? ::stat(path.constData(), &info) : ::lstat(path.constData(), &info)) != 0)
+        return false;
     const int in = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (in < 0)
         return false;

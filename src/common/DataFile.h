@@ -76,6 +76,10 @@ public:
     // the link it is, or the file it points to gets it. False with errno set when neither works
     // (EEXIST: the name is taken).
     static bool secondName(const QString& from, const QString& to, Symlinks symlinks);
+    // A new file `to` holding the bytes of the regular file at `from` (synced; removed again when it
+    // cannot be made whole): the second name of a file that is about to change in place. False with
+    // errno set (EEXIST: the name is taken).
+    static bool copyBytes(const QString& from, const QString& to, Symlinks symlinks);
     // The name replaceDamaged would keep the file under now.
     static QString keepAsideName(const QString& canonicalName);
     // A descriptor of the regular file at path opened with the open(2) flags given (never blocking

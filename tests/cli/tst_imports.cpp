@@ -6,6 +6,7 @@
 #include "cli/IcsImport.h"
 #include "cli/SyncState.h"
 #include "cli/VdirExport.h"
+#include "common/BackupCopies.h"
 #include "contacts/ContactFile.h"
 #include "support/ApcalDat.h"
 #include "support/TempWorkDir.h"
@@ -318,6 +319,49 @@ private slots:
         QCOMPARE(read.records[1].trimmed(ContactField::FirstName), QStringLiteral("?ukasz Maximilian Al"));
         QCOMPARE(read.records[1].trimmed(ContactField::HomePhone), QStringLiteral("1"));
         QCOMPARE(dir.read(QStringLiteral("contact.DAT")).size(), 2 * ContactRecord::kSize);
+    }
+
+    // The imports write into the files themselves, so the copy must be the old bytes, not a
+    // second name of the file that would grow with it; an import that adds nothing keeps none.
+    void importsKeepTheFilesAsTheyStoodFirst_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("calendar") << "--import-ics"
+                                  << calendar(vevent({"UID:k", "DTSTART:20261220T090000", "SUMMARY:Meeting"}))
+                                  << QStringList({"apcal.dat", "sync.dat"});
+        QTest::newRow("cards") << "--import-vcf"
+                               << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann\r\nEND:VCARD\r\n")
+                               << QStringList({"contact.DAT"});
+    }
+    void importsKeepTheFilesAsTheyStoodFirst() {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, kept);
+        test::TempWorkDir dir;
+        dir.write(QStringLiteral("apcal.dat"), test::ApcalDat().line(kDay, 0, "Dentist"));
+        QCOMPARE(run({"--import-ics", "-"},
+                     calendar(vevent({"UID:first", "DTSTART:20261221T090000", "SUMMARY:Earlier"})))
+                     .status,
+                 0);
+        QDir(dir.filePath(BackupCopies::kFolderName)).removeRecursively();
+        ContactRecord bo;
+        bo.firstName = QStringLiteral("Bo");
+        QVERIFY(ContactFile::add(bo).status);
+        QHash<QString, QByteArray> before;
+        for (const QString& name : kept)
+            before.insert(name, dir.read(name));
+
+        QCOMPARE(run({command, "-"}, input).status, 0);
+        for (const QString& name : kept) {
+            QVERIFY2(dir.read(name) != before[name], qPrintable(name));
+            const QStringList copies = BackupCopies::copiesOf(name);
+            QCOMPARE(copies, QStringList({name + QStringLiteral(".2026-12-20-090000")}));
+            QCOMPARE(readFile(dir.filePath(BackupCopies::kFolderName + u'/' + copies.first())), before[name]);
+        }
+        QCOMPARE(run({command, "-"}, input).status, 0);
+        for (const QString& name : kept)
+            QCOMPARE(BackupCopies::copiesOf(name).size(), 1);
     }
 
     void theVdirChangesOnlyWhatChanged() {
