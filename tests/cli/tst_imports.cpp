@@ -364,6 +364,21 @@ private slots:
             QCOMPARE(BackupCopies::copiesOf(name).size(), 1);
     }
 
+    void anImportThatCannotKeepItsCopyChangesNothing() {
+        test::TempWorkDir dir;
+        dir.write(QStringLiteral("apcal.dat"), test::ApcalDat().line(kDay, 0, "Dentist"));
+        dir.write(BackupCopies::kFolderName, "a file where the folder would go");
+        const Ran ran = run({"--import-ics", "-"},
+                            calendar(vevent({"UID:k", "DTSTART:20261220T090000", "SUMMARY:Meeting"})));
+        QCOMPARE(ran.status, 2);
+        QCOMPARE(
+            ran.err,
+            QStringLiteral(
+                "quillo: no copy of apcal.dat could be kept, nothing imported: backups is not a folder\n"));
+        QCOMPARE(dir.read(QStringLiteral("apcal.dat")), test::ApcalDat().line(kDay, 0, "Dentist").bytes());
+        QVERIFY(!QFile::exists(dir.filePath(SyncState::kFileName)));
+    }
+
     void theVdirChangesOnlyWhatChanged() {
         test::TempWorkDir dir;
         dir.write(QStringLiteral("apcal.dat"),
