@@ -6,24 +6,13 @@
 
 TITLE (a regular expression) keeps to the windows whose title it finds.
 """
-import re
 import sys
-import time
 
 import pyatspi
 
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for app in desktop:
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    sys.exit("no application of pid %d on the accessibility bus" % pid)
+# The shared module stays beside this script, with no compiled copy left in the source tree.
+sys.dont_write_bytecode = True
+from atspi_common import application, windows  # noqa: E402
 
 
 def buttons(node, found):
@@ -38,24 +27,12 @@ def buttons(node, found):
     return found
 
 
-def windows(app, title):
-    if title is None:
-        return [app]
-    shown = []
-    for window in app:
-        try:
-            if window is not None and re.search(title, window.name or ""):
-                shown.append(window)
-        except Exception:
-            pass
-    return shown
-
-
 def main():
     command, pid = sys.argv[1], int(sys.argv[2])
     title = sys.argv[3 if command == "list" else 4] if len(sys.argv) > (3 if command == "list" else 4) else None
     found = []
-    for window in windows(application(pid), title):
+    app = application(pid)
+    for window in [app] if title is None else windows(app, title):
         buttons(window, found)
     if command == "list":
         for b in found:

@@ -17,17 +17,9 @@ import time
 
 import pyatspi
 
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for app in desktop:
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    sys.exit("no application of pid %d on the accessibility bus" % pid)
+# The shared module stays beside this script, with no compiled copy left in the source tree.
+sys.dont_write_bytecode = True
+from atspi_common import application, windows  # noqa: E402
 
 
 CONTROL_STATES = (pyatspi.STATE_EDITABLE, pyatspi.STATE_FOCUSABLE, pyatspi.STATE_CHECKABLE)
@@ -113,10 +105,8 @@ def main():
         return
     pid = int(sys.argv[2])
     title = sys.argv[3] if len(sys.argv) > 3 else ""
-    for window in application(pid):
+    for window in windows(application(pid), title):
         try:
-            if window is None or not re.search(title, window.name or ""):
-                continue
             print("window\t%s\t%s" % (window.getRoleName(), window.name or ""))
             for role, name, marks in controls(window, []):
                 print("\t%s\t%s\t%s" % (role, name, marks))
