@@ -3,11 +3,6 @@
 # icon that works as a button is a push button named by what it opens or does; pressing the pencil by
 # its action opens Quick Notes; Ctrl+N and Ctrl+L open Quick Notes and the calls from the Day
 # Planner, the calendar and the tracker, which are reached by pressing their icons over AT-SPI.
-if ! command -v dbus-run-session >/dev/null || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-    [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-    echo "SKIP: dbus-run-session, at-spi2-core or python3-pyatspi is missing (scripts/setup.sh installs them)"
-    exit 0
-fi
 # A session bus of the test's own, so that tests running side by side never share an accessibility
 # bus; the accessibility bus is started on it when first asked for, and both end with the test.
 source "$(dirname "$0")/own_bus.sh"

@@ -4,11 +4,6 @@
 # box it shows has a name with a letter in it and the role of its kind (one table of kinds and roles,
 # in atspi_walk.py). The windows are opened with the keyboard, one after the other, and each is
 # checked as it shows.
-if ! command -v dbus-run-session >/dev/null || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-    [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-    echo "SKIP: dbus-run-session, at-spi2-core or python3-pyatspi is missing (scripts/setup.sh installs them)"
-    exit 0
-fi
 source "$(dirname "$0")/own_bus.sh"
 source "$(dirname "$0")/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
