@@ -156,6 +156,18 @@ template <typename V> struct VectorMasks {
     }
 };
 
+// The day of a line the masks vouched for (`day,slot,"text"`, a day of at most kMaxDayDigits
+// digits, a slot of one or two digits below kSlotCount) when it is in the written form, without
+// leading zeros; -1 when not.
+inline __attribute__((always_inline)) int writtenDay(const char* start) {
+    const char* comma = start;
+    int day = 0;
+    while (*comma != ',')
+        day = day * 10 + (*comma++ - '0');
+    const bool leadingZero = (start[0] == '0' && comma - start > 1) || (comma[2] != ',' && comma[1] == '0');
+    return leadingZero ? -1 : day;
+}
+
 // The state a scan carries from block to block, kept in registers while it runs.
 struct BlockCarry {
     u64 lineFeeds, starts, inQuotes;
@@ -190,7 +202,7 @@ inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarr
     return flags;
 }
 
-template <typename Masks, Keys kKeys, bool kMayBeLong>
+template <typename Masks, Keys kKeys, bool kMayBeLong, bool kSorts>
 inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     const char* const base = s.base;
     const std::int64_t size = s.size;
@@ -201,6 +213,14 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     const std::int64_t maxLine = s.maxLine;
     bool stopped = false;
     int count = 0;
+    // A sorting scan's kept lines not yet handed out: [keptStart, keptEnd).
+    const int keepFrom = s.keepFrom;
+    std::int64_t keptStart = 0, keptEnd = 0, keptLines = 0, droppedLines = 0;
+    const auto handOutKept = [&] {
+        if (keptEnd != keptStart)
+            s.lines[count++] = {keptStart, keptEnd, false, JournalBlockState::Kept::AsTheyStand};
+        keptStart = keptEnd;
+    };
 
     // With no day wanted, every line goes out; otherwise only the lines of blocks that are flagged.
     constexpr bool kEveryLine = kKeys == Keys::NoneWanted;
@@ -228,12 +248,41 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         lineStart = afterLast(at, lf);
         if (!blockSlow && !kEveryLine)
             return false;
-        for (u64 lineFeeds = lf; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
-            const std::int64_t lineFeed = at + __builtin_ctzll(lineFeeds);
-            s.lines[count++] = {start, lineFeed, blockSlow};
-            start = lineFeed + 1;
+        if (kSorts && !blockSlow) {
+            // Sound records: kept or dropped here, the kept ones joined while they follow each other.
+            for (u64 lineFeeds = lf; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
+                const std::int64_t lineFeed = at + __builtin_ctzll(lineFeeds);
+                const int day = writtenDay(base + start);
+                if (day >= 0 && day < keepFrom) {
+                    ++droppedLines;
+                } else if (day >= 0 && base[lineFeed - 1] == '\r') {
+                    ++keptLines;
+                    if (keptEnd != start) {
+                        handOutKept();
+                        keptStart = start;
+                    }
+                    keptEnd = lineFeed + 1;
+                } else {
+                    // A bare LF, which is written as CR LF, or a looser form for the full reading.
+                    handOutKept();
+                    keptLines += day >= 0;
+                    s.lines[count++] = {start, lineFeed, false,
+                                        day >= 0 ? JournalBlockState::Kept::WithCrLf
+                                                 : JournalBlockState::Kept::No};
+                }
+                start = lineFeed + 1;
+            }
+        } else {
+            if constexpr (kSorts)
+                handOutKept(); // the lines go out in their order
+            for (u64 lineFeeds = lf; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
+                const std::int64_t lineFeed = at + __builtin_ctzll(lineFeeds);
+                s.lines[count++] = {start, lineFeed, blockSlow, JournalBlockState::Kept::No};
+                start = lineFeed + 1;
+            }
         }
-        return count > JournalBlockState::kBatch - 128;
+        // Room for two more blocks' lines, and a sorting scan's kept lines before them.
+        return count > JournalBlockState::kBatch - 130;
     };
 
     // The first block looks back before the run's start for a day's digits: byte by byte.
@@ -283,6 +332,11 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     }
     if (stopped)
         pos += 64;
+    if constexpr (kSorts) {
+        handOutKept();
+        s.keptLines += keptLines;
+        s.droppedLines += droppedLines;
+    }
     s.lineCount = count;
     s.pos = pos < size ? pos : size;
     s.lineStart = lineStart;
@@ -294,10 +348,19 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
 }
 
 template <typename Masks, Keys kKeys> inline void scanRunWith(JournalBlockState& s) {
+    if constexpr (kKeys == Keys::NoneWanted) {
+        if (s.sorts) {
+            if (s.size > s.maxLine)
+                scanBlocks<Masks, kKeys, true, true>(s);
+            else
+                scanBlocks<Masks, kKeys, false, true>(s);
+            return;
+        }
+    }
     if (s.size > s.maxLine)
-        scanBlocks<Masks, kKeys, true>(s);
+        scanBlocks<Masks, kKeys, true, false>(s);
     else
-        scanBlocks<Masks, kKeys, false>(s);
+        scanBlocks<Masks, kKeys, false, false>(s);
 }
 
 template <typename Masks> inline void scanRun(JournalBlockState& s) {

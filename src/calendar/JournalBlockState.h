@@ -57,14 +57,25 @@ struct JournalBlockState {
     int keyPlace = 0;
     bool keyAny = false;
     bool everyLine = true;
+    // Set by sortFrom: with every line handed out, the sound records in the written form are
+    // sorted by the scan itself for a rewrite of the journal without the days before keepFrom.
+    // The dropped ones are only counted; the kept ones go out as runs of lines that follow each
+    // other, to be kept as they stand.
+    bool sorts = false;
+    int keepFrom = 0;
+    std::int64_t keptLines = 0, droppedLines = 0; // since the counts were last taken
 
     // What a scan found: the lines to hand out, each with its start and its line feed, and whether
     // it needs the full reading. None: the run is scanned to its end (and a last line without line
     // end starts at lineStart). Many lines go out at a time, so the scan's state is seldom stored.
+    // A sorting scan also hands out what it kept: the bytes [start, lineFeed) as they stand, and
+    // for a line ended by a bare LF, a CR LF after them.
+    enum class Kept : std::uint8_t { No, AsTheyStand, WithCrLf };
     struct FoundLine {
         std::int64_t start;
         std::int64_t lineFeed;
         bool slow;
+        Kept kept;
     };
     static constexpr int kBatch = 256;
     FoundLine lines[kBatch];
@@ -74,6 +85,11 @@ struct JournalBlockState {
     void startRun(const char* data, std::int64_t length);
     // Sets the wanted days to [first, first + count).
     void wantDays(int first, int count);
+    // Sorts the sound records of every line scan by their days, from now on.
+    void sortFrom(int day) {
+        sorts = true;
+        keepFrom = day;
+    }
 
     // Scans from pos until the found lines nearly fill `lines`, or to the end of the run, with the
     // kernel given (one this build has; AVX2 only where the processor has AVX2, PCLMUL and BMI2).

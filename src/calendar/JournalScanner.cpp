@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace quillo {
 
@@ -32,18 +33,6 @@ int quotesIn(const char* start, const char* end) {
 }
 
 JournalScanner::Kernel chosenKernel = JournalScanner::best();
-
-// The day of a line the masks vouched for (`day,slot,"text"`, a day of at most kMaxDayDigits
-// digits, a slot of one or two digits below kSlotCount) when it is in the written form, without leading
-// zeros; -1 when not.
-int writtenDay(const char* start) {
-    const char* comma = start;
-    int day = 0;
-    while (*comma != ',')
-        day = day * 10 + (*comma++ - '0');
-    const bool leadingZero = (start[0] == '0' && comma - start > 1) || (comma[2] != ',' && comma[1] == '0');
-    return leadingZero ? -1 : day;
-}
 
 // The general reading of readLine: blanks around the fields, leading zeros, or a broken line.
 void readLineInFull(const char* const start, const char* end, int quotes, JournalLine& line) {
@@ -177,56 +166,33 @@ bool JournalScanner::nextUnsorted(JournalLine& line, int from,
 template <bool kSort>
 bool JournalScanner::nextLine(JournalLine& line, int from, const std::function<bool(QByteArrayView)>* keep,
                               Sorted* sorted) {
-    // Kept lines not yet given to keep: they lie together in the run, which the next read replaces.
-    const char* keptStart = nullptr;
-    const char* keptEnd = nullptr;
-    const auto giveKept = [&] {
-        const bool given = keptStart == keptEnd || (*keep)(QByteArrayView(keptStart, keptEnd));
-        keptStart = keptEnd = nullptr;
-        return given;
-    };
+    if constexpr (kSort)
+        blocks_.sortFrom(from);
     for (;;) {
         while (nextFound_ < blocks_.lineCount) {
             const JournalBlockState::FoundLine& found = blocks_.lines[nextFound_++];
             const char* const start = blocks_.base + found.start;
             const char* const lineFeed = blocks_.base + found.lineFeed;
             if constexpr (kSort) {
-                if (const int day = found.slow ? -1 : writtenDay(start); day >= 0) {
-                    if (day < from) {
-                        ++sorted->dropped;
-                        if (!giveKept())
-                            return false;
-                        continue;
-                    }
-                    ++sorted->kept;
-                    if (lineFeed[-1] != '\r') { // a bare LF is written as CR LF
-                        if (!giveKept() || !(*keep)(QByteArrayView(start, lineFeed)) || !(*keep)("\r\n"))
-                            return false;
-                        continue;
-                    }
-                    if (keptEnd != start) {
-                        if (!giveKept())
-                            return false;
-                        keptStart = start;
-                    }
-                    keptEnd = lineFeed + 1;
+                if (found.kept != JournalBlockState::Kept::No) {
+                    if (!(*keep)(QByteArrayView(start, lineFeed)) ||
+                        (found.kept == JournalBlockState::Kept::WithCrLf && !(*keep)("\r\n")))
+                        return false;
                     continue;
                 }
-                if (!giveKept())
-                    return false;
             }
             // A line the masks vouched for holds its two quotes.
             read(start, lineFeed, lineFeed + 1, found.slow ? quotesIn(start, lineFeed) : 2, line);
             return true;
         }
-        if constexpr (kSort) {
-            if (!giveKept())
-                return false;
-        }
         if (inRun_) {
             if (blocks_.pos < blocks_.size) {
                 nextFound_ = 0;
                 scan_(blocks_);
+                if constexpr (kSort) {
+                    sorted->kept += std::exchange(blocks_.keptLines, 0);
+                    sorted->dropped += std::exchange(blocks_.droppedLines, 0);
+                }
                 continue;
             }
             inRun_ = false;
