@@ -1,6 +1,7 @@
 #include "app/SessionEnd.h"
 
 #include "app/WindowRegistry.h"
+#include "calendar/CalendarWindow.h"
 #include "dayplanner/DayPlannerWindow.h"
 #include "notes/QuickNotesWindow.h"
 #include "projects/ProjectPlannerWindow.h"
@@ -87,6 +88,9 @@ void SessionEnd::saveAll() {
     UnattendedScope unattended(unattended_);
     if (auto* planner = WindowRegistry::loaded<DayPlannerWindow>())
         planner->SaveDayPlan();
+    // A day other than today is in no other window's copy.
+    if (auto* calendar = WindowRegistry::loaded<CalendarWindow>())
+        calendar->SaveDay();
     // These two windows' unload steps are their saves alone and leave them open.
     if (auto* projects = WindowRegistry::loaded<ProjectPlannerWindow>())
         projects->Form_Unload();

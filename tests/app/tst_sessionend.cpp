@@ -1,10 +1,14 @@
 #include "app/SessionEnd.h"
+#include "calendar/CalendarWindow.h"
+#include "common/EntryBox.h"
 #include "dayplanner/DayPlannerWindow.h"
+#include "support/ApcalDat.h"
 #include "support/FileSizeLimit.h"
 #include "support/TodoDat.h"
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -21,6 +25,8 @@ class tst_SessionEnd : public QObject {
 private slots:
     void savesWithoutAsking_data();
     void savesWithoutAsking();
+    void savesTheCalendarsShownDay_data();
+    void savesTheCalendarsShownDay();
 };
 
 void tst_SessionEnd::savesWithoutAsking_data() {
@@ -61,6 +67,34 @@ void tst_SessionEnd::savesWithoutAsking() {
     } else {
         QCOMPARE(f.dir.read("TODO.dat"), before);
     }
+}
+
+void tst_SessionEnd::savesTheCalendarsShownDay_data() {
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("the session manager's request to save") << false;
+    QTest::newRow("a signal") << true;
+}
+
+// A slot typed on a day other than today is in no other window's copy: the calendar saves it.
+void tst_SessionEnd::savesTheCalendarsShownDay() {
+    QFETCH(bool, ends);
+    test::WindowFixture<CalendarWindow> f;
+    f.platform.clock.set(QDate(2026, 12, 20), QTime(9, 0));
+    CalendarWindow* calendar = f.open();
+    QVERIFY(calendar);
+    f.platform.dialogs.answerInput(QStringLiteral("12/24/2026"));
+    QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("GoToBut")), Qt::LeftButton);
+    QTest::keyClicks(calendar->findChild<EntryBox*>(QStringLiteral("skdat_4")), QStringLiteral("Carols"));
+    {
+        SessionEnd session;
+        if (ends)
+            session.endNow();
+        else
+            session.saveAll();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(f.window() == nullptr, ends);
+    QCOMPARE(f.dir.read("apcal.dat"), test::ApcalDat().line(QDate(2026, 12, 24), 4, "Carols").bytes());
 }
 
 QTEST_MAIN(tst_SessionEnd)
