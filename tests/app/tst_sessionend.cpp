@@ -17,6 +17,15 @@ using namespace quillo;
 
 namespace {
 constexpr qint16 kPromptToSave = 2;
+
+// The session ends (a signal), or the session manager asks for a save and the planner runs on.
+void endOrSave(bool ends) {
+    SessionEnd session;
+    if (ends)
+        session.endNow();
+    else
+        session.saveAll();
+}
 } // namespace
 
 class tst_SessionEnd : public QObject {
@@ -53,11 +62,7 @@ void tst_SessionEnd::savesWithoutAsking() {
         std::optional<test::FileSizeLimit> full;
         if (!writable)
             full.emplace(0);
-        SessionEnd session;
-        if (ends)
-            session.endNow();
-        else
-            session.saveAll();
+        endOrSave(ends);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(f.window() == nullptr, ends);
@@ -85,13 +90,7 @@ void tst_SessionEnd::savesTheCalendarsShownDay() {
     f.platform.dialogs.answerInput(QStringLiteral("12/24/2026"));
     QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("GoToBut")), Qt::LeftButton);
     QTest::keyClicks(calendar->findChild<EntryBox*>(QStringLiteral("skdat_4")), QStringLiteral("Carols"));
-    {
-        SessionEnd session;
-        if (ends)
-            session.endNow();
-        else
-            session.saveAll();
-    }
+    endOrSave(ends);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(f.window() == nullptr, ends);
     QCOMPARE(f.dir.read("apcal.dat"), test::ApcalDat().line(QDate(2026, 12, 24), 4, "Carols").bytes());
