@@ -19,14 +19,32 @@ constexpr std::int64_t kLookAhead = 4;
 static_assert(kSlotCount > 10 && kSlotCount <= 100);
 constexpr int kLastSlot = kSlotCount - 1;
 static_assert(kMaxDayDigits < 64);
+// A sorting scan compares days with the digits of the first day kept, up to one past the largest.
+static_assert(kMaxDayDigits + 1 <= int(sizeof JournalBlockState::cutDigits));
 
-// How a scan tells the wanted days: by their key digits, or not at all (every line or none of them).
-enum class Keys { Compared, NoneWanted, AllWanted };
+// How a scan tells the wanted days: by their key digits, or not at all (every line or none of them);
+// a scan of every line may also sort the records by their days.
+// The days of nearly two hundred years around today have five digits, which a sort compares
+// without counting them.
+enum class Keys { Compared, NoneWanted, AllWanted, Sorting, SortingFiveDigits };
+
+constexpr bool sortsBy(Keys keys) {
+    return keys == Keys::Sorting || keys == Keys::SortingFiveDigits;
+}
+constexpr bool everyLineOf(Keys keys) {
+    return keys == Keys::NoneWanted || sortsBy(keys);
+}
+// The digits of the first day a sorting scan keeps.
+template <Keys kKeys> inline __attribute__((always_inline)) int cutLengthOf(const JournalBlockState& s) {
+    return kKeys == Keys::SortingFiveDigits ? 5 : s.cutLength;
+}
 
 // Calls f.template operator()<kKeys>() with the keys the state's wanted days are told by.
 template <typename F> inline __attribute__((always_inline)) auto withKeys(const JournalBlockState& s, F&& f) {
     if (s.everyLine)
-        return f.template operator()<Keys::NoneWanted>();
+        return !s.sorts           ? f.template operator()<Keys::NoneWanted>()
+               : s.cutLength == 5 ? f.template operator()<Keys::SortingFiveDigits>()
+                                  : f.template operator()<Keys::Sorting>();
     if (s.keyAny)
         return f.template operator()<Keys::AllWanted>();
     return f.template operator()<Keys::Compared>();
@@ -54,6 +72,18 @@ inline __attribute__((always_inline)) BlockMasks bytewiseMasks(std::int64_t n, A
         if constexpr (kKeys == Keys::Compared)
             key = at(i - s.keyPlace - 1) == s.keyDigit[0] && at(i - s.keyPlace - 2) == s.keyDigit[1];
         m.soundEnds |= (c == '"' && lineEnd) || (c == ',' && (oneDigit || twoDigits) && !key) ? bit : 0;
+        if constexpr (sortsBy(kKeys)) {
+            m.zeros |= c == '0' ? bit : 0;
+            const int cutLength = cutLengthOf<kKeys>(s);
+            // From the last of the bytes before i to the first: the first that differs decides.
+            bool less = false;
+            for (int digit = cutLength - 1; digit >= 0; --digit) {
+                const auto byte = static_cast<signed char>(at(i - cutLength + digit));
+                const auto cut = static_cast<signed char>(s.cutDigits[digit]);
+                less = byte < cut || (byte == cut && less);
+            }
+            m.earlier |= c == ',' && less ? bit : 0;
+        }
     }
     return m;
 }
@@ -84,10 +114,19 @@ inline u64 prefixXorByShifts(u64 x) {
 // The masks of 64 bytes, V::kWidth bytes per compare. V gives the vector operations of one
 // instruction set: load, splat, equal, and, or, and-not, add, sub, unsigned minimum, signed greater,
 // bits (the top bit of each byte), prefixXor, and where kLooksUp says so a 16-byte table look-up.
+// One is made for a scan, which then takes the masks of its blocks with of().
 template <typename V> struct VectorMasks {
+    using R = typename V::Register;
+    // A sorting scan's cut digits, each in every byte.
+    R cut[sizeof JournalBlockState::cutDigits];
+
+    explicit VectorMasks(const JournalBlockState& s) {
+        for (int digit = 0; digit < s.cutLength; ++digit)
+            cut[digit] = V::splat(s.cutDigits[digit]);
+    }
+
     template <Keys kKeys>
-    static inline __attribute__((always_inline)) BlockMasks of(const char* p, const JournalBlockState& s) {
-        using R = typename V::Register;
+    inline __attribute__((always_inline)) BlockMasks of(const char* p, const JournalBlockState& s) const {
         const R lineFeed = V::splat('\n'), cr = V::splat('\r'), quote = V::splat('"'), comma = V::splat(','),
                 zero = V::splat('0'), lastTens = V::splat(kLastSlot / 10),
                 pastLastOnes = V::splat(kLastSlot % 10 + 1), nine = V::splat(9),
@@ -144,10 +183,20 @@ template <typename V> struct VectorMasks {
                     bits(V::bitOr(closing, V::andNot(V::bitAnd(V::equal(V::load(at + keyAt), key0),
                                                                V::equal(V::load(at + keyAt - 1), key1)),
                                                      head)));
-            else if constexpr (kKeys == Keys::NoneWanted)
+            else if constexpr (everyLineOf(kKeys))
                 m.soundEnds |= bits(V::bitOr(closing, head));
             else
                 m.soundEnds |= bits(closing);
+            if constexpr (sortsBy(kKeys)) {
+                m.zeros |= bits(V::equal(x0, zero));
+                const int cutLength = cutLengthOf<kKeys>(s);
+                R less = V::sub(zero, zero);
+                for (int digit = cutLength - 1; digit >= 0; --digit) {
+                    const R x = V::load(at + digit - cutLength);
+                    less = V::bitOr(V::greater(cut[digit], x), V::bitAnd(V::equal(x, cut[digit]), less));
+                }
+                m.earlier |= bits(V::bitAnd(V::equal(x0, comma), less));
+            }
         }
         return m;
     }
@@ -171,13 +220,22 @@ inline __attribute__((always_inline)) int writtenDay(const char* start) {
 // The state a scan carries from block to block, kept in registers while it runs.
 struct BlockCarry {
     u64 lineFeeds, starts, inQuotes;
-    u64 dayCarry; // 1 while a day's digits run on from the block before
+    u64 dayCarry;                       // 1 while a day's digits run on from the block before
+    u64 digits, quotes, zeros, dayEnds; // of the block before, for a sorting scan
 };
 
-// Classifies one block: the lines it vouches for as sound records of days not wanted come out as
-// 0 bits; a set bit marks where a line is broken or may be wanted.
-template <typename Masks>
-inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarry& c) {
+// What a block's masks say of its lines. flags: the lines it vouches for as sound records of days
+// not wanted come out as 0 bits; a set bit marks where a line is broken or may be wanted. Of a
+// sorting scan, for the sound lines only: drops, the end of a day to drop (one bit a line, at
+// the end of its day, if the day is one to drop); loose, a leading zero of a day or a slot (a
+// line written so is not sorted by the scan); bareLineFeeds, line feeds without a CR before them.
+struct BlockLines {
+    u64 flags, drops, loose, bareLineFeeds;
+};
+
+template <typename Masks, Keys kKeys>
+inline __attribute__((always_inline)) BlockLines linesOf(const BlockMasks& m, BlockCarry& c,
+                                                         const JournalBlockState& s) {
     const u64 lf = m.lineFeeds, q = m.quotes, d = m.digits;
     const u64 starts = shiftIn(lf, c.lineFeeds, 1);
     // A day running on ends the block before with a digit, so no line starts at bit 0.
@@ -192,6 +250,27 @@ inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarr
     const u64 fromTextLineFeed = u64(0) - (lineFeedsInText & (u64(0) - lineFeedsInText));
     const u64 flags = (starts & ~d) | ((dayEnds | closers) & ~m.soundEnds) |
                       (shiftIn(starts, c.starts, kMaxDayDigits) & dayDigits) | fromTextLineFeed;
+    BlockLines lines{flags, 0, 0, 0};
+    if constexpr (sortsBy(kKeys)) {
+        const int cutLength = cutLengthOf<kKeys>(s);
+        // A day is its digits before its end: fewer than cutLength of them (one of the cutLength
+        // bytes before its end is no digit) is a day to drop; as many, one that comes before the
+        // cut's digits; more, none.
+        u64 allDigits = ~u64(0);
+        for (int back = 1; back <= cutLength; ++back)
+            allDigits &= shiftIn(d, c.digits, back);
+        const u64 longer = shiftIn(d, c.digits, cutLength + 1);
+        lines.drops = dayEnds & (~allDigits | (m.earlier & ~longer));
+        // A '0' that starts a day or a slot of more digits.
+        lines.loose = (shiftIn(starts & m.zeros, c.starts & c.zeros, 1) |
+                       (shiftIn(dayEnds, c.dayEnds, 2) & shiftIn(m.zeros, c.zeros, 1))) &
+                      d;
+        lines.bareLineFeeds = lf & shiftIn(q, c.quotes, 1); // after the closing quote of a sound line
+        c.digits = d;
+        c.quotes = q;
+        c.zeros = m.zeros;
+        c.dayEnds = dayEnds;
+    }
     // The parity starts again at the last line feed.
     u64 sinceLastLine = quoted;
     if (__builtin_expect(lineFeedsInText != 0, 0))
@@ -199,7 +278,7 @@ inline __attribute__((always_inline)) u64 flagsOf(const BlockMasks& m, BlockCarr
     c.inQuotes = u64(0) - (sinceLastLine >> 63);
     c.lineFeeds = lf;
     c.starts = starts;
-    return flags;
+    return lines;
 }
 
 template <typename Masks, Keys kKeys, bool kMayBeLong, bool kSorts>
@@ -209,7 +288,11 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     std::int64_t pos = s.pos;
     std::int64_t lineStart = s.lineStart;
     u64 flagged = s.flagged;
-    BlockCarry carry{s.lineFeeds, s.starts, s.inQuotes, s.dayCarry};
+    const Masks masks(s);
+    BlockCarry carry{s.lineFeeds, s.starts, s.inQuotes, s.dayCarry, s.digits, s.quotes, s.zeros, s.dayEnds};
+    // Of the line in progress, for a sorting scan: the end of its day if it is one to drop, and its
+    // leading zeros.
+    u64 lineDrops = s.lineDrops, lineLoose = s.lineLoose;
     const std::int64_t maxLine = s.maxLine;
     bool stopped = false;
     int count = 0;
@@ -223,12 +306,14 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     };
 
     // With no day wanted, every line goes out; otherwise only the lines of blocks that are flagged.
-    constexpr bool kEveryLine = kKeys == Keys::NoneWanted;
+    constexpr bool kEveryLine = everyLineOf(kKeys);
     // Where the line after the last line feed of the block at `at` starts.
     const auto afterLast = [](std::int64_t at, u64 lf) { return at + 64 - __builtin_clzll(lf); };
     // Hands out the lines that end in the block at `at`; true when the batch has no room for more
     // than two blocks' lines.
-    const auto hasLines = [&](std::int64_t at, u64 lf, u64 flags) __attribute__((always_inline)) {
+    const auto hasLines = [&](std::int64_t at, u64 lf, const BlockLines& found)
+        __attribute__((always_inline)) {
+        const u64 flags = found.flags;
         if constexpr (kMayBeLong) // a line longer than the bound is the line-by-line reading's to refuse
             flagged |= u64(at + 64 - lineStart > maxLine);
         // Most blocks hold only sound lines of days not wanted.
@@ -239,15 +324,45 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         }
         if (lf == 0) {
             flagged |= flags;
+            if constexpr (kSorts) {
+                lineDrops |= found.drops;
+                lineLoose |= found.loose;
+            }
             return false;
         }
         const u64 upToLast = ~u64(0) >> __builtin_clzll(lf);
         const bool blockSlow = (flagged | (flags & upToLast)) != 0;
         flagged = flags & ~upToLast;
+        // Of the lines that end here, the first may have begun in a block before.
+        const u64 drops = found.drops & upToLast, firstDrops = lineDrops;
+        const bool loose = ((found.loose & upToLast) | lineLoose) != 0;
+        if constexpr (kSorts) {
+            lineDrops = found.drops & ~upToLast;
+            lineLoose = found.loose & ~upToLast;
+        }
         std::int64_t start = lineStart;
         lineStart = afterLast(at, lf);
         if (!blockSlow && !kEveryLine)
             return false;
+        if (kSorts && !blockSlow && !loose) {
+            // Sound records in the written form, each with its day's end as drops tells: most blocks
+            // hold only lines to drop, or only lines to keep.
+            const int lines = __builtin_popcountll(lf);
+            const int dropped = __builtin_popcountll(drops) + (firstDrops != 0);
+            if (dropped == lines) {
+                droppedLines += lines;
+                return false;
+            }
+            if (dropped == 0 && found.bareLineFeeds == 0) {
+                keptLines += lines;
+                if (keptEnd != start) {
+                    handOutKept();
+                    keptStart = start;
+                }
+                keptEnd = lineStart;
+                return count > JournalBlockState::kBatch - 130;
+            }
+        }
         if (kSorts && !blockSlow) {
             // Sound records: kept or dropped here, the kept ones joined while they follow each other.
             for (u64 lineFeeds = lf; lineFeeds != 0; lineFeeds &= lineFeeds - 1) {
@@ -288,26 +403,27 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     // The first block looks back before the run's start for a day's digits: byte by byte.
     if (pos == 0 && size > 0) {
         const BlockMasks m = scalarMasks(base, size, 0, s);
-        hasLines(pos, m.lineFeeds, flagsOf<Masks>(m, carry)); // one block's lines never fill a batch
+        hasLines(pos, m.lineFeeds,
+                 linesOf<Masks, kKeys>(m, carry, s)); // one block's lines never fill a batch
         pos = 64;
     }
     // Two blocks at a time, where no line may be too long: most pairs hold only sound lines of days
     // not wanted, which one test tells.
     if constexpr (!kMayBeLong) {
         for (; size - pos >= 128 + kLookAhead; pos += 128) {
-            const BlockMasks first = Masks::template of<kKeys>(base + pos, s);
-            const u64 firstFlags = flagsOf<Masks>(first, carry);
-            const BlockMasks second = Masks::template of<kKeys>(base + pos + 64, s);
-            const u64 secondFlags = flagsOf<Masks>(second, carry);
-            if (!kEveryLine && __builtin_expect((firstFlags | secondFlags | flagged) == 0, 1)) {
+            const BlockMasks first = masks.template of<kKeys>(base + pos, s);
+            const BlockLines firstLines = linesOf<Masks, kKeys>(first, carry, s);
+            const BlockMasks second = masks.template of<kKeys>(base + pos + 64, s);
+            const BlockLines secondLines = linesOf<Masks, kKeys>(second, carry, s);
+            if (!kEveryLine && __builtin_expect((firstLines.flags | secondLines.flags | flagged) == 0, 1)) {
                 if (second.lineFeeds != 0)
                     lineStart = afterLast(pos + 64, second.lineFeeds);
                 else if (first.lineFeeds != 0)
                     lineStart = afterLast(pos, first.lineFeeds);
                 continue;
             }
-            const bool firstFull = hasLines(pos, first.lineFeeds, firstFlags);
-            if (hasLines(pos + 64, second.lineFeeds, secondFlags) || firstFull) {
+            const bool firstFull = hasLines(pos, first.lineFeeds, firstLines);
+            if (hasLines(pos + 64, second.lineFeeds, secondLines) || firstFull) {
                 stopped = true;
                 pos += 64; // the last block scanned
                 break;
@@ -315,8 +431,8 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         }
     }
     for (; !stopped && size - pos >= 64 + kLookAhead; pos += 64) {
-        const BlockMasks m = Masks::template of<kKeys>(base + pos, s);
-        if (hasLines(pos, m.lineFeeds, flagsOf<Masks>(m, carry))) {
+        const BlockMasks m = masks.template of<kKeys>(base + pos, s);
+        if (hasLines(pos, m.lineFeeds, linesOf<Masks, kKeys>(m, carry, s))) {
             stopped = true;
             break;
         }
@@ -324,7 +440,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     if (!stopped) {
         for (; pos < size; pos += 64) {
             const BlockMasks m = scalarMasks(base + pos, size - pos, pos, s);
-            if (hasLines(pos, m.lineFeeds, flagsOf<Masks>(m, carry))) {
+            if (hasLines(pos, m.lineFeeds, linesOf<Masks, kKeys>(m, carry, s))) {
                 stopped = true;
                 break;
             }
@@ -345,22 +461,20 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
     s.starts = carry.starts;
     s.inQuotes = carry.inQuotes;
     s.dayCarry = carry.dayCarry;
+    s.digits = carry.digits;
+    s.quotes = carry.quotes;
+    s.zeros = carry.zeros;
+    s.dayEnds = carry.dayEnds;
+    s.lineDrops = lineDrops;
+    s.lineLoose = lineLoose;
 }
 
 template <typename Masks, Keys kKeys> inline void scanRunWith(JournalBlockState& s) {
-    if constexpr (kKeys == Keys::NoneWanted) {
-        if (s.sorts) {
-            if (s.size > s.maxLine)
-                scanBlocks<Masks, kKeys, true, true>(s);
-            else
-                scanBlocks<Masks, kKeys, false, true>(s);
-            return;
-        }
-    }
+    constexpr bool kSorts = sortsBy(kKeys);
     if (s.size > s.maxLine)
-        scanBlocks<Masks, kKeys, true, false>(s);
+        scanBlocks<Masks, kKeys, true, kSorts>(s);
     else
-        scanBlocks<Masks, kKeys, false, false>(s);
+        scanBlocks<Masks, kKeys, false, kSorts>(s);
 }
 
 template <typename Masks> inline void scanRun(JournalBlockState& s) {
@@ -368,12 +482,13 @@ template <typename Masks> inline void scanRun(JournalBlockState& s) {
 }
 
 template <typename Masks> inline BlockMasks masksOf(const char* p, const JournalBlockState& s) {
-    return withKeys(s, [&]<Keys kKeys>() { return Masks::template of<kKeys>(p, s); });
+    return withKeys(s, [&]<Keys kKeys>() { return Masks(s).template of<kKeys>(p, s); });
 }
 
 // The masks of whole blocks byte by byte, for processors without vector instructions of ours.
 struct ScalarMasks {
-    template <Keys kKeys> static inline BlockMasks of(const char* p, const JournalBlockState& s) {
+    explicit ScalarMasks(const JournalBlockState&) {}
+    template <Keys kKeys> inline BlockMasks of(const char* p, const JournalBlockState& s) const {
         return bytewiseMasks<kKeys>(
             64, [p](std::int64_t i) { return p[i]; }, s);
     }

@@ -13,7 +13,26 @@ void JournalBlockState::startRun(const char* data, std::int64_t length) {
     lineFeeds = u64(1) << 63; // a line starts at the run's first byte
     starts = inQuotes = 0;
     dayCarry = flagged = 0;
+    digits = quotes = zeros = dayEnds = 0;
+    lineDrops = lineLoose = 0;
     lineCount = 0;
+}
+
+void JournalBlockState::sortFrom(int day) {
+    if (sorts && keepFrom == day)
+        return; // called for every line handed out
+    sorts = true;
+    keepFrom = day;
+    // No day is below 0, and every day is below the ten digits past the largest.
+    long long cut = std::clamp<long long>(day, 0, kMaxDay + 1LL);
+    char reversed[sizeof cutDigits];
+    cutLength = 0;
+    do {
+        reversed[cutLength++] = char('0' + cut % 10);
+        cut /= 10;
+    } while (cut != 0);
+    for (int digit = 0; digit < cutLength; ++digit)
+        cutDigits[digit] = reversed[cutLength - 1 - digit];
 }
 
 void JournalBlockState::wantDays(int first, int count) {

@@ -25,6 +25,9 @@ struct BlockMasks {
     // comma may be a wanted day's. A day's end is no quote and a closing quote no comma, so one
     // mask serves both.
     std::uint64_t soundEnds;
+    // Of a sorting scan only (0 otherwise): the bytes '0', and the commas just after cutLength bytes
+    // that, as digits, come before cutDigits (compared as signed bytes, whatever they are).
+    std::uint64_t zeros, earlier;
 };
 
 // The journal scan over a run of whole lines, 64 bytes at a time. Each block is classified with bit
@@ -48,6 +51,10 @@ struct JournalBlockState {
     std::uint64_t inQuotes = 0; // all ones while a quoted text runs on
     std::uint64_t dayCarry = 0; // 1 while a day's digits run on
     std::uint64_t flagged = 0;  // not 0: the line in progress needs the line-by-line reading
+    // Carried by a sorting scan: masks of the block before, and for the line in progress where its
+    // day ends if that day is one to drop, and where it is written in a looser form.
+    std::uint64_t digits = 0, quotes = 0, zeros = 0, dayEnds = 0;
+    std::uint64_t lineDrops = 0, lineLoose = 0;
 
     // The lines wanted: a record whose day has the digits keyDigit[1], keyDigit[0] ending keyPlace
     // digits before its last may be wanted (any record when keyAny is set; none when the key digits
@@ -63,6 +70,10 @@ struct JournalBlockState {
     // other, to be kept as they stand.
     bool sorts = false;
     int keepFrom = 0;
+    // keepFrom's digits, between 0 and the ten digits past the largest day, which the masks compare
+    // days with.
+    char cutDigits[10] = {'0'};
+    int cutLength = 1;
     std::int64_t keptLines = 0, droppedLines = 0; // since the counts were last taken
 
     // What a scan found: the lines to hand out, each with its start and its line feed, and whether
@@ -86,10 +97,7 @@ struct JournalBlockState {
     // Sets the wanted days to [first, first + count).
     void wantDays(int first, int count);
     // Sorts the sound records of every line scan by their days, from now on.
-    void sortFrom(int day) {
-        sorts = true;
-        keepFrom = day;
-    }
+    void sortFrom(int day);
 
     // Scans from pos until the found lines nearly fill `lines`, or to the end of the run, with the
     // kernel given (one this build has; AVX2 only where the processor has AVX2, PCLMUL and BMI2).

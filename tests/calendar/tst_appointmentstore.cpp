@@ -408,6 +408,68 @@ private slots:
         QCOMPARE(dir.read("apcal.dat.rejected"), rejected);
     }
 
+    // Days of fewer, as many and more digits than the first day kept, in runs of lines to drop and
+    // runs of lines to keep, some written with leading zeros or a bare line feed, shifted a byte at
+    // a time across the blocks the scan reads.
+    void purgeComparesDaysOfEveryLength_data() {
+        QTest::addColumn<int>("from");
+        for (const int from : {1, 7, 42, 500, 4273, D, 100000, 1234567, 20000000, 123456789})
+            QTest::newRow(qPrintable(QString::number(from))) << from;
+    }
+    void purgeComparesDaysOfEveryLength() {
+        QFETCH(int, from);
+        int power = 1; // the smallest day of from's digits
+        while (power <= from / 10)
+            power *= 10;
+        std::vector<int> earlier{from - 1, power - 1, from - power / 2 - 1, 9, 0};
+        std::vector<int> later{from, from + 1, from + 9 * (power / 10), power - 1 + power, 999999999};
+        if (power <= 100000000)
+            later.push_back(power * 10);
+        std::erase_if(earlier, [&](int day) { return day < 0 || day >= from; });
+        std::erase_if(later, [](int day) { return day > 999999999; }); // more digits are no day
+        TempWorkDir dir;
+        QByteArray journal, kept;
+        qint64 keptLines = 0, droppedLines = 0;
+        int line = 0;
+        for (int shift = 0; shift < 64; ++shift) {
+            for (const std::vector<int>* days : {&earlier, &later, &earlier, &later}) {
+                for (const int day : *days) {
+                    const int slot = line % kSlotCount;
+                    const QByteArray text(line % 7 + (shift == 0 ? 0 : 1), 'a' + shift % 26);
+                    const QByteArray written = QByteArray::number(day),
+                                     slotWritten = QByteArray::number(slot);
+                    switch (line++ % 23) {
+                    case 0: // a leading zero, unless the day has the most digits a day may have
+                        journal += (written.size() < kMaxDayDigits ? "0" : "") + written + ',' + slotWritten +
+                                   ",\"" + text + "\"\r\n";
+                        break;
+                    case 1:
+                        journal += written + ",0" + slotWritten + ",\"" + text + "\"\r\n";
+                        break;
+                    case 2:
+                        journal += written + ',' + slotWritten + ",\"" + text + "\"\n";
+                        break;
+                    default:
+                        journal += record(day, slot, text.constData());
+                    }
+                    if (day >= from) {
+                        kept += record(day, slot, text.constData());
+                        ++keptLines;
+                    } else {
+                        ++droppedLines;
+                    }
+                }
+            }
+        }
+        dir.write("apcal.dat", journal);
+        const auto purge = AppointmentStore::Purge(from);
+        QVERIFY(purge.result);
+        QCOMPARE(purge.keptLines, keptLines);
+        QCOMPARE(purge.droppedLines, droppedLines);
+        QCOMPARE(purge.malformedLines, 0);
+        QCOMPARE(dir.read("apcal.dat"), kept);
+    }
+
     // The shortest lines, kept and dropped by turns, so that nearly every line is a piece of its own:
     // many pieces to a block, all of them in file order.
     void purgeOfShortLinesByTurns_data() {

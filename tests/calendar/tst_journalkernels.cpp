@@ -52,11 +52,13 @@ private:
 };
 
 QString describe(const BlockMasks& m) {
-    return QStringLiteral("lf %1 quotes %2 digits %3 sound %4")
+    return QStringLiteral("lf %1 quotes %2 digits %3 sound %4 zeros %5 earlier %6")
         .arg(m.lineFeeds, 16, 16, QChar(u'0'))
         .arg(m.quotes, 16, 16, QChar(u'0'))
         .arg(m.digits, 16, 16, QChar(u'0'))
-        .arg(m.soundEnds, 16, 16, QChar(u'0'));
+        .arg(m.soundEnds, 16, 16, QChar(u'0'))
+        .arg(m.zeros, 16, 16, QChar(u'0'))
+        .arg(m.earlier, 16, 16, QChar(u'0'));
 }
 
 } // namespace
@@ -70,20 +72,30 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("everyLine");
-        QTest::newRow("every line") << 0 << 0 << true;
-        QTest::newRow("one day") << D << 1 << false;
-        QTest::newRow("a week across tens") << D - 3 << 7 << false;
-        QTest::newRow("days 0 to 9") << 0 << 10 << false;
-        QTest::newRow("three digits to four, any day") << 998 << 4 << false;
-        QTest::newRow("no days") << D << 0 << false;
+        QTest::addColumn<int>("sortFrom"); // with every line, the first day a purge keeps; -1: none
+        QTest::newRow("every line") << 0 << 0 << true << -1;
+        QTest::newRow("one day") << D << 1 << false << -1;
+        QTest::newRow("a week across tens") << D - 3 << 7 << false << -1;
+        QTest::newRow("days 0 to 9") << 0 << 10 << false << -1;
+        QTest::newRow("three digits to four, any day") << 998 << 4 << false << -1;
+        QTest::newRow("no days") << D << 0 << false << -1;
+        QTest::newRow("sorting from a five-digit day") << 0 << 0 << true << D;
+        QTest::newRow("sorting from day 7") << 0 << 0 << true << 7;
+        QTest::newRow("sorting from day 0") << 0 << 0 << true << 0;
+        QTest::newRow("sorting from a three-digit day") << 0 << 0 << true << 500;
+        QTest::newRow("sorting from a nine-digit day") << 0 << 0 << true << 123456789;
+        QTest::newRow("sorting from past the largest day") << 0 << 0 << true << 1000000000;
     }
     void kernelsAgree() {
         QFETCH(int, first);
         QFETCH(int, count);
         QFETCH(bool, everyLine);
+        QFETCH(int, sortFrom);
         JournalBlockState state;
         if (!everyLine)
             state.wantDays(first, count);
+        if (sortFrom >= 0)
+            state.sortFrom(sortFrom);
         BlockMaker maker(unsigned(first + count));
         const std::vector<JournalKernel> kernels = JournalScanner::kernels();
         for (int round = 0; round < 20000; ++round) {
