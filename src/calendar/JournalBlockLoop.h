@@ -191,6 +191,7 @@ template <typename V> struct VectorMasks {
                 m.zeros |= bits(V::equal(x0, zero));
                 const int cutLength = cutLengthOf<kKeys>(s);
                 R less = V::sub(zero, zero);
+#pragma GCC unroll 10
                 for (int digit = cutLength - 1; digit >= 0; --digit) {
                     const R x = V::load(at + digit - cutLength);
                     less = V::bitOr(V::greater(cut[digit], x), V::bitAnd(V::equal(x, cut[digit]), less));
@@ -257,6 +258,7 @@ inline __attribute__((always_inline)) BlockLines linesOf(const BlockMasks& m, Bl
         // bytes before its end is no digit) is a day to drop; as many, one that comes before the
         // cut's digits; more, none.
         u64 allDigits = ~u64(0);
+#pragma GCC unroll 10
         for (int back = 1; back <= cutLength; ++back)
             allDigits &= shiftIn(d, c.digits, back);
         const u64 longer = shiftIn(d, c.digits, cutLength + 1);

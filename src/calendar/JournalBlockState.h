@@ -100,7 +100,8 @@ struct JournalBlockState {
     void sortFrom(int day);
 
     // Scans from pos until the found lines nearly fill `lines`, or to the end of the run, with the
-    // kernel given (one this build has; AVX2 only where the processor has AVX2, PCLMUL and BMI2).
+    // kernel given (one this build has; AVX2 only where the processor has AVX2, PCLMUL, BMI2
+    // and POPCNT, which the compiler may use with AVX2).
     using Scan = void (*)(JournalBlockState& state);
     static Scan scanWith(JournalKernel kernel);
 

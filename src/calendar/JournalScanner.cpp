@@ -123,7 +123,7 @@ std::vector<JournalScanner::Kernel> JournalScanner::kernels() {
     available.push_back(Kernel::Sse2);
     __builtin_cpu_init(); // also called before main(), by chosenKernel
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("bmi") &&
-        __builtin_cpu_supports("bmi2"))
+        __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
         available.push_back(Kernel::Avx2);
 #endif
     return available;
