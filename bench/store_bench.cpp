@@ -169,22 +169,33 @@ void BM_SaveDay(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_Purge(benchmark::State& state) {
-    const Workspace work(int(state.range(0)));
+void purge(benchmark::State& state, int lines) {
+    const Workspace work(lines);
     const qint64 size = work.size();
     qint64 kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
         work.restore();
         state.ResumeTiming();
-        const auto purge = AppointmentStore::Purge(kPurgeDay);
-        if (!purge.result)
+        const auto result = AppointmentStore::Purge(kPurgeDay);
+        if (!result.result)
             state.SkipWithError("purge failed");
-        kept = purge.keptLines;
+        kept = result.keptLines;
     }
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["kept_lines"] = double(kept);
     reportMemory(state);
+}
+
+void BM_Purge(benchmark::State& state) {
+    purge(state, int(state.range(0)));
+}
+
+// The same purge with another kernel: each keeps or drops the lines its own way.
+void BM_PurgeOnKernel(benchmark::State& state) {
+    JournalScanner::useKernel(JournalScanner::Kernel(state.range(0)));
+    purge(state, 1'000'000);
+    JournalScanner::useKernel(JournalScanner::best());
 }
 
 // The floor a purge is measured against: what it cannot leave out, reading the journal once and
@@ -231,6 +242,11 @@ BENCHMARK(BM_LoadDayShaped)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(BM_ReadForPrinting7Days)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDay)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Purge)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PurgeOnKernel)
+    ->Arg(int(JournalScanner::Kernel::Sse2))
+    ->Arg(int(JournalScanner::Kernel::Scalar))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 // Last: it holds the kept bytes, which the peak memory of the benchmarks before it must not count.
 BENCHMARK(BM_PurgeFloor)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -117,6 +117,7 @@ inline u64 prefixXorByShifts(u64 x) {
 // One is made for a scan, which then takes the masks of its blocks with of().
 template <typename V> struct VectorMasks {
     using R = typename V::Register;
+    static constexpr bool kComparesDays = V::kComparesDays;
     // A sorting scan's cut digits, each in every byte.
     R cut[sizeof JournalBlockState::cutDigits];
 
@@ -346,7 +347,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         lineStart = afterLast(at, lf);
         if (!blockSlow && !kEveryLine)
             return false;
-        if (kSorts && !blockSlow && !loose) {
+        if (sortsBy(kKeys) && !blockSlow && !loose) {
             // Sound records in the written form, each with its day's end as drops tells: most blocks
             // hold only lines to drop, or only lines to keep.
             const int lines = __builtin_popcountll(lf);
@@ -473,10 +474,13 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
 
 template <typename Masks, Keys kKeys> inline void scanRunWith(JournalBlockState& s) {
     constexpr bool kSorts = sortsBy(kKeys);
+    // Masks that would pay more for the day compares than they save sort line by line, with the
+    // masks of a scan of every line.
+    constexpr Keys kScanKeys = kSorts && !Masks::kComparesDays ? Keys::NoneWanted : kKeys;
     if (s.size > s.maxLine)
-        scanBlocks<Masks, kKeys, true, kSorts>(s);
+        scanBlocks<Masks, kScanKeys, true, kSorts>(s);
     else
-        scanBlocks<Masks, kKeys, false, kSorts>(s);
+        scanBlocks<Masks, kScanKeys, false, kSorts>(s);
 }
 
 template <typename Masks> inline void scanRun(JournalBlockState& s) {
@@ -489,6 +493,7 @@ template <typename Masks> inline BlockMasks masksOf(const char* p, const Journal
 
 // The masks of whole blocks byte by byte, for processors without vector instructions of ours.
 struct ScalarMasks {
+    static constexpr bool kComparesDays = false; // byte by byte, they cost more than the lines do
     explicit ScalarMasks(const JournalBlockState&) {}
     template <Keys kKeys> inline BlockMasks of(const char* p, const JournalBlockState& s) const {
         return bytewiseMasks<kKeys>(

@@ -17,6 +17,7 @@ struct Avx2 {
     static constexpr int kWidth = 32;
     static Register load(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
     static Register splat(char c) { return _mm256_set1_epi8(c); }
+    static constexpr bool kComparesDays = true; // a purge keeps or drops whole blocks by their masks
     // Byte i of the result: byte (index & 15) of the 16 bytes given, 0 where index has its top bit.
     static constexpr bool kLooksUp = true;
     static Register table(const char* bytes) {

@@ -17,6 +17,8 @@ struct Sse2 {
     static constexpr int kWidth = 16;
     static Register load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     static Register splat(char c) { return _mm_set1_epi8(c); }
+    // Sixteen bytes at a time, a purge's day compares cost more than the line-by-line sort.
+    static constexpr bool kComparesDays = false;
     static constexpr bool kLooksUp = false; // a table look-up needs SSSE3
     static Register equal(Register a, Register b) { return _mm_cmpeq_epi8(a, b); }
     static Register bitAnd(Register a, Register b) { return _mm_and_si128(a, b); }
