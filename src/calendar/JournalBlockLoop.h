@@ -310,6 +310,8 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
 
     // With no day wanted, every line goes out; otherwise only the lines of blocks that are flagged.
     constexpr bool kEveryLine = everyLineOf(kKeys);
+    // A sort whose masks tell the days to drop; other sorts take their lines one by one.
+    constexpr bool kSortsByMasks = sortsBy(kKeys);
     // Where the line after the last line feed of the block at `at` starts.
     const auto afterLast = [](std::int64_t at, u64 lf) { return at + 64 - __builtin_clzll(lf); };
     // Hands out the lines that end in the block at `at`; true when the batch has no room for more
@@ -327,7 +329,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         }
         if (lf == 0) {
             flagged |= flags;
-            if constexpr (kSorts) {
+            if constexpr (kSortsByMasks) {
                 lineDrops |= found.drops;
                 lineLoose |= found.loose;
             }
@@ -339,7 +341,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         // Of the lines that end here, the first may have begun in a block before.
         const u64 drops = found.drops & upToLast, firstDrops = lineDrops;
         const bool loose = ((found.loose & upToLast) | lineLoose) != 0;
-        if constexpr (kSorts) {
+        if constexpr (kSortsByMasks) {
             lineDrops = found.drops & ~upToLast;
             lineLoose = found.loose & ~upToLast;
         }
@@ -347,7 +349,7 @@ inline __attribute__((always_inline)) void scanBlocks(JournalBlockState& s) {
         lineStart = afterLast(at, lf);
         if (!blockSlow && !kEveryLine)
             return false;
-        if (sortsBy(kKeys) && !blockSlow && !loose) {
+        if (kSortsByMasks && !blockSlow && !loose) {
             // Sound records in the written form, each with its day's end as drops tells: most blocks
             // hold only lines to drop, or only lines to keep.
             const int lines = __builtin_popcountll(lf);
